@@ -1,0 +1,86 @@
+// The filtering window's behaviour.
+#include "calibration/FilterForm.h"
+
+#include "link/Identify.h"
+#include "platform/Numbers.h"
+#include "setup/StatusHints.h"
+#include "startup/App.h"
+
+namespace taskhelm {
+
+namespace {
+constexpr int32_t kTimeoutMs = 5000;
+constexpr int32_t kReplyLength = 3;  // parallel port
+constexpr const char* kOnHint = "Default.  Especially useful with fonts.";
+constexpr const char* kOffHint = "Preserves tiny vectors. ";
+constexpr const char* kWindowHint = "Removes tiny imperfections.";
+}  // namespace
+
+FilterForm::FilterForm(App& app) : forms::Form(app.host, "FilterForm"), app_(app) {
+  Layout();
+  Load = [this] { FilterForm_Load(); };
+  // The cutter loads the window to read the device before showing it: a change counts from
+  // what that read found.
+  Activate = [this] { ShownSetting = app_.s.FilterSetting; };
+  MouseMove = [this] { ShowHint(app_, StatusBar, kWindowHint); };
+  FilterEnable.Click = [this] { FilterEnable_Click(); };
+  FilterOK.Click = [this] { FilterOK_Click(); };
+  FilterCancel.Click = [this] { Unload(); };
+  auto enableHint = [this] { ShowHint(app_, StatusBar, EnableHint()); };
+  FilterEnable.GotFocus = enableHint;
+  FilterEnable.MouseMove = enableHint;
+  WireHints(app_, StatusBar,
+            {{&FilterOK, "Select the setting."}, {&FilterCancel, "Close this window."}},
+            "FilterForm");
+}
+
+const char* FilterForm::EnableHint() const { return FilterEnable.Value() ? kOnHint : kOffHint; }
+
+void FilterForm::FilterForm_Load() {
+  SetCaption(app_.T("Filtering"));
+  FilterEnable.SetCaption(app_.T("Filtering"));
+  FilterOK.SetCaption(app_.T("OK"));
+  FilterCancel.SetCaption(app_.T("Cancel"));
+  // The box shows the setting the window would send.
+  FilterEnable.SetValue(app_.s.FilterSetting != 0 ? 1 : 0);
+  ShowHint(app_, StatusBar, kWindowHint);
+  // This cutter filters always.
+  if (app_.s.ModelCode == 39) {
+    FilterEnable.SetEnabled(false);
+    ShowHint(app_, StatusBar, kOnHint);
+  }
+}
+
+void FilterForm::FilterEnable_Click() {
+  app_.s.FilterSetting = FilterEnable.Value() ? 1 : 0;
+  ShowHint(app_, StatusBar, EnableHint());
+}
+
+bool FilterForm::UpdateFilter() {
+  std::string reply;
+  if (!app_.port.Query("!OS@", reply, 13, kTimeoutMs, kReplyLength)) {
+    app_.MsgBox(app_.T("Communication Error"), forms::MsgButtons::OK, forms::MsgIcon::Exclamation,
+                app_.T("ERROR"));
+    FilterEnable.SetValue(0);
+    app_.s.FilterSetting = 0;
+    return false;
+  }
+  app_.s.FilterSetting = static_cast<int16_t>(platform::RoundHalfEven(platform::LeadingNumber(reply)));
+  FilterEnable.SetValue(app_.s.FilterSetting != 0 ? 1 : 0);
+  return true;
+}
+
+void FilterForm::FilterOK_Click() {
+  SharedState& s = app_.s;
+  const std::string command = "!SM" + std::to_string(s.FilterSetting & 1) + "@";
+  if (!app_.port.SendString(command, kTimeoutMs)) {
+    // The send failed: the device keeps its filtering, so nothing changed.
+    VerifyModel(app_, s.ModelCode);
+  } else if (UpdateFilter() && s.FilterSetting != ShownSetting) {
+    app_.MsgBox(app_.T("Filtering Setting temporarily changed."), forms::MsgButtons::OK,
+                forms::MsgIcon::None, app_.T("Filtering"));
+  }
+  Unload();
+}
+
+}  // namespace taskhelm

@@ -1,0 +1,178 @@
+// The pen-down adjustment's behaviour: "!OP@" reads the profile and "!PC..." sets it, "!DP@" and
+// "!UP@" lower and raise the pen, "!PF" n "@" drives the pen DAC, "!CC" sets the pulse force in
+// grams through the carriage calibration.
+#include "calibration/PenAdj.h"
+
+#include <algorithm>
+
+#include "link/ReplyList.h"
+#include "platform/Numbers.h"
+#include "startup/App.h"
+
+namespace taskhelm {
+
+using forms::Pointer;
+
+namespace {
+
+constexpr int32_t kTimeoutMs = 5000;
+constexpr int32_t kReplyLength = 100;  // parallel port
+constexpr int kPenDownMs = 2000;       // the pen rests on the material this long in a test
+constexpr int kCycleStepMs = 110;
+constexpr int kDacMax = 255;
+
+std::string Whole(double value) { return platform::FormatNumber(value, "0"); }
+
+}  // namespace
+
+PenAdj::PenAdj(App& app) : forms::Form(app.host, "PenAdj"), app_(app) {
+  Layout();
+  Load = [this] { PenAdj_Load(); };
+  Activate = [this] {
+    if (ReadPenParameters()) ShowPenParameters();
+  };
+  WireProfileBox(PF, SpinButton1, kPF);
+  WireProfileBox(PD, SpinButton2, kPD);
+  WireProfileBox(CF, SpinButton3, kCF);
+  WireProfileBox(CD, SpinButton4, kCD);
+  WireProfileBox(LF, SpinButton5, kLF);
+  WireProfileBox(LD, SpinButton6, kLD);
+  WireProfileBox(INF, SpinButton10, kINF);
+  WireProfileBox(ID, SpinButton8, kID);
+  PFgrams.LostFocus = [this] { PFgrams_LostFocus(); };
+  PenD.LostFocus = [this] { SendPenDac(); };
+  PenD.KeyUp = [this](int& keyCode, int) {
+    if (keyCode == forms::Key::Return) SendPenDac();
+  };
+  SpinButton7.SpinDown = [this] { SpinPenDac(-1); };
+  SpinButton7.SpinUp = [this] { SpinPenDac(+1); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+}
+
+void PenAdj::PenAdj_Load() {
+  SetCaption(app_.T("Pen Down Adjustments"));
+  PFLabel.SetCaption(app_.T("Pulse Force"));
+  PDLabel.SetCaption(app_.T("Pulse Delay (ms)"));
+  CFLabel.SetCaption(app_.T("Coast Force"));
+  CDLabel.SetCaption(app_.T("Coast Delay (ms)"));
+  LFLabel.SetCaption(app_.T("Landing Force"));
+  LDLabel.SetCaption(app_.T("Landing Delay (ms)"));
+  INFLabel.SetCaption(app_.T("Initial Force"));
+  IDLabel.SetCaption(app_.T("Initial Delay (ms)"));
+  PFgramsLabel.SetCaption(app_.T("Pulse Force (grams)"));
+  PenDLabel.SetCaption(app_.T("Pen DAC"));
+  Command1.SetCaption(app_.T("Test!"));
+  Command2.SetCaption(app_.T("Cycle"));
+  Command3.SetCaption(app_.T("Set", "PenAdj"));
+  PenD.SetText("0");
+}
+
+// Typed values stay in the window until a test sends them.
+void PenAdj::WireProfileBox(forms::TextBox& box, forms::SpinButton& spin, ProfileValue value) {
+  box.LostFocus = [this, &box, value] {
+    Profile[value] = static_cast<float>(platform::LeadingNumber(box.Text()));
+  };
+  spin.SpinDown = [this, &box, value] {
+    Profile[value] = std::max(0.0f, Profile[value] - 1);
+    box.SetText(Whole(Profile[value]));
+  };
+  spin.SpinUp = [this, &box, value] {
+    Profile[value] += 1;
+    box.SetText(Whole(Profile[value]));
+  };
+}
+
+void PenAdj::Send(const std::string& command) {
+  // A failed send has been reported by the port layer; the operation goes on.
+  app_.port.SendString(command, kTimeoutMs);
+}
+
+bool PenAdj::ReadPenParameters() {
+  std::string reply;
+  const bool answered = app_.port.Query("!OP@", reply, 13, kTimeoutMs, kReplyLength);
+  if (answered) {
+    // Values a short reply lacks keep what the last reply gave them.
+    ParseReplyList(reply, CommaValues);
+    std::copy_n(CommaValues.begin(), kProfileValues, Profile.begin());
+  }
+  if (app_.port.Query("!OC@", reply, 13, kTimeoutMs, kReplyLength))
+    PulseGrams = static_cast<float>(platform::LeadingNumber(reply));
+  return answered;
+}
+
+void PenAdj::ShowPenParameters() {
+  forms::TextBox* boxes[] = {&PF, &PD, &CF, &CD, &LF, &LD, &INF, &ID};
+  for (size_t i = 0; i < kProfileValues; ++i) boxes[i]->SetText(Whole(Profile[i]));
+  PFgrams.SetText(Whole(PulseGrams));
+}
+
+void PenAdj::SendPenParameters() {
+  std::string command = "!PC";
+  for (size_t i = 0; i < kProfileValues; ++i) command += (i ? "," : "") + Whole(Profile[i]);
+  Send(command + "@");
+}
+
+void PenAdj::Command1_Click() {
+  app_.SetPointer(Pointer::Hourglass);
+  SendPenParameters();
+  Send("!DP@");
+  app_.port.Delay(kPenDownMs);
+  Send("!UP@");
+  if (ReadPenParameters()) ShowPenParameters();
+  app_.SetPointer(Pointer::Default);
+}
+
+void PenAdj::PFgrams_LostFocus() {
+  PulseGrams = static_cast<float>(platform::LeadingNumber(PFgrams.Text()));
+  // Plain numbers with "." whatever the locale: half the coast delay may have a fraction.
+  auto plain = [](double v) { return platform::FormatNumber(v, ""); };
+  Send("!CC" + plain(PulseGrams) + "," + plain(Profile[kPD]) + "," + plain(Profile[kCF]) + "," +
+       plain(Profile[kCD] / 2) + "@");
+  if (ReadPenParameters()) ShowPenParameters();
+}
+
+void PenAdj::SendPenDac() {
+  PenDac = static_cast<float>(platform::LeadingNumber(PenD.Text()));
+  Send("!PF" + Whole(PenDac) + "@");
+}
+
+void PenAdj::SpinPenDac(int step) {
+  PenDac = std::clamp(PenDac + static_cast<float>(step), 0.0f, static_cast<float>(kDacMax));
+  PenD.SetText(Whole(PenDac));
+  Send("!PF" + Whole(PenDac) + "@");
+}
+
+int PenAdj::PenDacInRange() const {
+  const double typed = platform::LeadingNumber(PenD.Text());
+  if (typed < 0) return 0;
+  if (typed > kDacMax) return kDacMax;
+  return static_cast<int>(platform::RoundHalfEven(typed));
+}
+
+void PenAdj::Command3_Click() {
+  app_.SetPointer(Pointer::Hourglass);
+  const int n = PenDacInRange();
+  const double typed = platform::LeadingNumber(PenD.Text());
+  if (typed < 0 || typed > kDacMax) PenD.SetText(std::to_string(n));
+  Send("!PF" + std::to_string(n) + "@");
+  app_.SetPointer(Pointer::Default);
+}
+
+void PenAdj::Command2_Click() {
+  app_.SetPointer(Pointer::Hourglass);
+  const int start = PenDacInRange();
+  for (int n = start; n <= kDacMax; ++n) {
+    Send("!PF" + std::to_string(n) + "@");
+    PenD.SetText(std::to_string(n));
+    PenDac = static_cast<float>(n);
+    app_.port.Delay(kCycleStepMs);
+  }
+  Send("!PF0@");
+  PenD.SetText(std::to_string(start));
+  PenDac = static_cast<float>(start);
+  app_.SetPointer(Pointer::Default);
+}
+
+}  // namespace taskhelm
