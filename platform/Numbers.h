@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,13 @@ Int StoreRounded(double value) {
 
 inline int16_t ToInteger(double value) { return StoreRounded<int16_t>(value); }
 inline int32_t ToLong(double value) { return StoreRounded<int32_t>(value); }
+// Storing a real number into a Single: beyond single precision it becomes the largest single of
+// its sign, so a wild device value never turns into an infinity.
+float ToSingle(double value);
+
+// Whether the text, blanks around it allowed, is a decimal number as a device writes one: a sign,
+// digits and at most one ".". Noise, an empty text or "&H" is not.
+bool IsDecimalNumber(std::string_view text);
 
 // A display pattern ("0", "0.0", "#0.0", "##0.00", "0.000", "0.0#####", "##", "" ...): rounds halves
 // away from zero, writes the given decimal separator. "0" is a digit always shown, "#" one shown
@@ -37,6 +45,23 @@ inline int32_t ToLong(double value) { return StoreRounded<int32_t>(value); }
 // dropped); "" is the shortest plain decimal form. The value is taken as its decimal form to 15
 // significant digits, so 2.675 shows as "2.68" although its binary value lies just below.
 std::string FormatNumber(double value, std::string_view pattern, char decimalSeparator = '.');
+
+// The numbers a device command carries.
+enum class WireKind {
+  Single,      // a single-precision value
+  Register16,  // a signed 16-bit register, written whole
+  Factor,      // a calibration factor: single precision, above 0 as written
+};
+
+// The one rule for every number a command writes. A value that is not finite, or that the kind
+// cannot carry, is never written: the device would read "inf", "nan", a wrapped register or a
+// zero factor.
+bool FitsWire(double value, WireKind kind);
+// The value in the pattern with ".", or nothing when the command cannot carry it.
+std::optional<std::string> WireNumber(double value, std::string_view pattern, WireKind kind);
+// Typed text that goes out as typed: a decimal number, nothing around it, whose value fits the
+// kind's range.
+bool IsWireText(std::string_view text, WireKind kind);
 
 // Replaces the first occurrence of the separator by ".".
 std::string ToPointDecimal(std::string_view text, char decimalSeparator);
