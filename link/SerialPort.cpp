@@ -131,6 +131,9 @@ bool PortLayer::SendSerial(const std::string& cmd, int32_t timeoutMs) {
   platform::SerialLine& line = app_.line;
   if (cmd.empty()) return true;
 
+  // Abort stops the file send under way and nothing else: a command is never dropped from the
+  // queue and reported as sent.
+  auto aborted = [&] { return s.SendingFile && s.AbortRequested; };
   auto abortExit = [&] {
     line.ClearOutput();
     return true;  // the file senders test AbortRequested themselves
@@ -145,7 +148,7 @@ bool PortLayer::SendSerial(const std::string& cmd, int32_t timeoutMs) {
   if (s.SendingFile) {
     while (!line.Cts()) {
       Delay(0);
-      if (s.AbortRequested) return abortExit();
+      if (aborted()) return abortExit();
     }
   }
 
@@ -153,7 +156,7 @@ bool PortLayer::SendSerial(const std::string& cmd, int32_t timeoutMs) {
   while (line.OutBufferSize() - line.OutBufferCount() <= static_cast<int>(cmd.size())) {
     Delay(0);
     if (app_.clock.NowMs() - start > timeoutMs) return failureExit();
-    if (s.AbortRequested) return abortExit();
+    if (aborted()) return abortExit();
   }
 
   if (!line.Write(cmd)) return failureExit();
@@ -162,7 +165,7 @@ bool PortLayer::SendSerial(const std::string& cmd, int32_t timeoutMs) {
   while (line.OutBufferCount() > 0) {
     Delay(0);
     if (app_.clock.NowMs() - start > timeoutMs && !s.SendingFile) return failureExit();
-    if (s.AbortRequested) return abortExit();
+    if (aborted()) return abortExit();
   }
 
   if (!s.SendingFile) {
@@ -173,7 +176,7 @@ bool PortLayer::SendSerial(const std::string& cmd, int32_t timeoutMs) {
   // piece would only cap the rate of a fast line.
   for (;;) {
     if (line.Cts()) return true;
-    if (s.AbortRequested) return abortExit();
+    if (aborted()) return abortExit();
     Delay(0);
   }
 }

@@ -107,7 +107,10 @@ void Plot::PlotOK_Click() {
 
 void Plot::PlotCancel_Click() { Unload(); }
 
-void Plot::PlotAbort_Click() { app_.s.AbortRequested = true; }
+// With no file being sent there is nothing to stop.
+void Plot::PlotAbort_Click() {
+  if (app_.s.SendingFile) app_.s.AbortRequested = true;
+}
 
 bool Plot::ReadSettingsFile(int16_t fileNumber) {
   std::FILE* file = app_.files.Stream(fileNumber);
@@ -159,6 +162,7 @@ void Plot::SendFileParallel(int16_t fileNumber) {
   }
   s.SendingFile = false;
   if (outcome != SendOutcome::Failed && s.AbortRequested) outcome = SendOutcome::Aborted;
+  s.AbortRequested = false;  // it ends with the send it stopped
   ReportOutcome(outcome);
 }
 

@@ -33,6 +33,8 @@ SendCutFiles::SendCutFiles(App& app) : forms::Form(app.host, "SendCutFiles"), ap
   };
   UnloadEvent = [this](int&) {
     Timer1.SetTimerEnabled(false);
+    // An Abort of the file still waiting for its send goes with it.
+    if (fileNumber_ > 0) app_.s.AbortRequested = false;
     CloseFile();
   };
   Timer1.Tick = [this] { Timer1_Timer(); };
@@ -60,6 +62,7 @@ void SendCutFiles::Form_Load() {
 
 void SendCutFiles::SetFileName(const std::string& fileName) {
   CloseFile();  // a file still open from an earlier call is not sent twice
+  app_.s.AbortRequested = false;  // an Abort stops the send it was pressed for, no later one
   fileName_ = fileName;
   fileNumber_ = app_.files.OpenDataFile(fileName, 2);
   if (fileNumber_ <= 0) {
@@ -83,7 +86,10 @@ void SendCutFiles::Timer1_Timer() {
   if (fileNumber_ >= 1 && app_.s.FileMenuIndex == 0) SendQueuedFile();
 }
 
-void SendCutFiles::btnAbort_Click() { app_.s.AbortRequested = true; }
+// With no file waiting or being sent there is nothing to stop.
+void SendCutFiles::btnAbort_Click() {
+  if (fileNumber_ > 0) app_.s.AbortRequested = true;
+}
 
 void SendCutFiles::SendQueuedFile() {
   if (fileNumber_ == 0) return;

@@ -11,6 +11,7 @@
 #include "tests/cutter/CutterHarness.h"
 #include "tests/support/FileText.h"
 #include "tests/support/CaseName.h"
+#include "transfer/SendCutFiles.h"
 
 namespace cutter_tests {
 namespace {
@@ -301,6 +302,42 @@ TEST(CutterMenus, PlotFilesAreSentOneAfterAnotherUntilTheDialogIsCancelled) {
   EXPECT_EQ(h.f.host.fileDialogs.size(), 3u);
   EXPECT_EQ(h.f.host.fileDialogs[0].DialogTitle, "Select files to send to Cutter");
   EXPECT_EQ(h.f.host.fileDialogs[0].Flags, 530433);
+}
+
+// A file that cannot be opened leaves the sending window with nothing to send, and its Abort
+// stops nothing that follows, on a line where a command's bytes are still queued after the write.
+TEST(CutterMenus, AnAbortWithNothingToSendStopsNothingLater) {
+  AppOptions options = Cutter(36);
+  options.line.baud = 9600;  // each command is still queued when its write returns
+  CutterHarness h(options);
+  const std::string fifo = h.f.app.programFolder + "/pipe.plt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  h.f.host.modalOperators["SendCutFiles"] = [&](forms::Form& form) {
+    EXPECT_TRUE(h.f.host.Press(h.f.app.Window<taskhelm::SendCutFiles>().btnAbort));
+    form.Close();
+  };
+  h.f.s.SettingsSent = true;
+  h.f.host.openFiles = {fifo, ""};
+  h.Window().FileSendCom[0].Choose();
+
+  h.f.device.ClearReceived();
+  h.Window().SendSettingTemp.Press();
+  const std::string settings = h.SettingsCommandReceived();
+  EXPECT_NE(settings, "");
+  EXPECT_EQ(h.f.device.Received(), "!IC@" + settings + "!DD@");
+  for (const auto& box : h.f.host.boxes) EXPECT_NE(box.title, "ERROR") << box.text;
+
+  std::string data;
+  while (data.size() < 3000) data += "PU100,200;PD300,400;\r\n";
+  const std::string plot = h.f.app.programFolder + "/job.plt";
+  std::ofstream(plot, std::ios::binary) << data;
+  h.f.host.modalOperators["SendCutFiles"] = [&](forms::Form& form) {
+    for (int ms = 0; form.Visible() && ms < 60000; ms += 10) h.f.host.Advance(10);
+  };
+  h.f.host.openFiles = {plot, ""};
+  h.f.device.ClearReceived();
+  h.Window().FileSendCom[0].Choose();
+  EXPECT_EQ(h.f.device.Received(), "!IC@" + data);  // the model check, then the whole file
 }
 
 TEST(CutterMenus, AFailedUpdateFirstStopsTheFileCommand) {

@@ -165,9 +165,12 @@ TEST_F(ParallelPath, OpenFailureCarriesTheErrorAddition) {
 }
 
 TEST_F(ParallelPath, PartialWriteOutsideAFileSendFailsAtOnceWithTheCutterWording) {
-  for (const ErrorCase& c : kErrorCases)
-    EXPECT_EQ(PartialWriteText(f, c.code),
-              std::string("Green light Not ON or Cutter Not Connected to LPT2") + c.english);
+  for (bool abortRequested : {false, true}) {  // an Abort stops file sends only
+    f.s.AbortRequested = abortRequested;
+    for (const ErrorCase& c : kErrorCases)
+      EXPECT_EQ(PartialWriteText(f, c.code),
+                std::string("Green light Not ON or Cutter Not Connected to LPT2") + c.english);
+  }
 }
 
 TEST(ParallelPathSpanish, MessagesAndTheirAdditionsAreSpanish) {

@@ -197,6 +197,21 @@ TEST(SerialPath, AbortDuringAFileSendEndsTheWaitAsSuccess) {
   EXPECT_TRUE(f.host.boxes.empty());
 }
 
+// Abort stops a file send and nothing else: a command or a query whose bytes are still queued
+// after the write goes out whole, whatever the flag says.
+TEST(SerialPath, AnAbortOutsideAFileSendCutsNoCommandShort) {
+  AppFixture f;
+  f.s.AbortRequested = true;
+  ASSERT_TRUE(f.app.port.OpenPort());
+  const std::string cmd = "!HO1 PT3 LL0,0 SS100,100 SF10,200 SD0,0 SA10 KO15 KV10 KA30@";
+  EXPECT_TRUE(f.app.port.SendString(cmd, 5000));
+  EXPECT_EQ(f.device.Received(), cmd);
+  bool ok = false;
+  EXPECT_EQ(Ask(f, "!IC@", &ok), "32\r");
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(f.host.boxes.empty());
+}
+
 TEST(SerialPath, OpenFailureNamesThePort) {
   AppFixture f;
   f.UseSerialPort(3);

@@ -153,6 +153,10 @@ TEST_F(PlotWindow, AbortStopsAParallelSend) {
   ASSERT_EQ(f.host.boxes.size(), 1u);
   EXPECT_EQ(f.host.boxes[0].text, "Aborted. ");
   EXPECT_FALSE(f.s.SendingFile);
+  EXPECT_FALSE(f.s.AbortRequested);  // it ends with the send it stopped
+
+  f.host.Press(w.PlotAbort);  // nothing is sending: nothing to stop
+  EXPECT_FALSE(f.s.AbortRequested);
 }
 
 TEST(OpenBinWindow, NamesTheFirmwareFileAndTellsThePlotWindow) {

@@ -1,5 +1,6 @@
 // Sending cut and plot files: pieces, progress, Abort, the parallel-port refusal.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "transfer/SendCutFiles.h"
 #include "tests/transfer/TransferFixture.h"
@@ -190,6 +191,34 @@ TEST_F(Sending, AFileThatCannotBeOpenedLeavesNothingToSend) {
   EXPECT_FALSE(window().Timer1.TimerEnabled());
   window().Show(forms::ShowMode::Modal);
   EXPECT_TRUE(f.line.writes.empty());
+  EXPECT_TRUE(f.host.boxes.empty());
+}
+
+// An Abort stops the send it was pressed for and no later one: with nothing to send it has
+// nothing to stop, and a file closed before its send goes with its Abort. The next file goes out
+// whole.
+TEST_F(Sending, AnAbortWithNothingToSendLeavesTheNextFileWhole) {
+  const std::string fifo = f.folder.File("pipe.plt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    int waitMs;  // before the operator closes the window
+  };
+  for (const Case& c : {Case{fifo, 1000}, Case{f.folder.File("missing.plt"), 1000},
+                        Case{f.folder.Write("closed.plt", PlotData(900)), 0}}) {
+    f.host.modalOperators["SendCutFiles"] = [&](forms::Form& form) {
+      EXPECT_TRUE(f.host.Press(window().btnAbort));
+      f.host.Advance(c.waitMs);
+      form.Close();
+    };
+    window().SetFileName(c.path);
+    window().Show(forms::ShowMode::Modal);
+    EXPECT_FALSE(f.s.AbortRequested) << c.path;
+  }
+  EXPECT_TRUE(f.line.writes.empty());
+  const std::string data = PlotData(5407);
+  SendFile(data);
+  EXPECT_EQ(f.plot.Kept(), data);
   EXPECT_TRUE(f.host.boxes.empty());
 }
 
