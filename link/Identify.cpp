@@ -90,9 +90,15 @@ bool ReadDeviceSettings(LinkContext& app) {
       ApplyPlotterSettings(app);
       if (model.Has(ModelQuirk::MarkSensor)) {
         std::string r;
-        // A reply without a number is none: the mark skip stays as it was.
-        if (app.port.Query(kReadFrameSkipCommand, r, 13, 2000, 4))
-          if (const auto skip = ReplyNumber(r)) app.s.MarkSkip = platform::ToInteger(*skip);
+        // A reply without a number the 16-bit skip can hold is none: the operator is told, and
+        // the mark skip stays as it was rather than going back to the device held to 32767.
+        if (app.port.Query(kReadFrameSkipCommand, r, 13, 2000, 4)) {
+          const auto skip = ReplyNumber(r);
+          if (skip && platform::FitsWire(*skip, platform::WireKind::Register16))
+            app.s.MarkSkip = platform::ToInteger(*skip);
+          else
+            app.port.ReportNoReply();
+        }
       }
       return true;
     case ModelFamily::Cutter:

@@ -89,7 +89,7 @@ void P870Set::Form_Load() {
   if (app.model.Family() == ModelFamily::PenPlotter && !app.model.Has(ModelQuirk::MarkSensor))
     SensorEnable.SetEnabled(false);
   if (app.model.Has(ModelQuirk::MarkSensor))
-    if (const auto mode = ShownMarkMode(s.SensorEnabled, s.MarkSkip)) SelectMarkMode(*mode);
+    ShowMarkMode(ShownMarkMode(s.SensorEnabled, s.MarkSkip));
   s.SettingsSent = false;
 }
 
@@ -117,6 +117,17 @@ void P870Set::SelectMarkMode(MarkMode mode) {
     MarkButton_Click(mode);
   else
     button.SetValue(true);
+}
+
+void P870Set::ShowMarkMode(std::optional<MarkMode> mode) {
+  if (mode) {
+    SelectMarkMode(*mode);
+    return;
+  }
+  // A skip of no option shows none selected: an option left selected from before would not be
+  // the device's, and a click on it would change nothing.
+  for (forms::OptionButton* option : {&MarkAllButton, &Mark4thButton, &MarkNoneButton})
+    option->SetValue(false);
 }
 
 void P870Set::MarkButton_Click(MarkMode mode) {

@@ -1,6 +1,7 @@
 #pragma once
 // P870Set: the main window of the pen plotters (model codes 33, 40 with a registration-mark
 // sensor; 34, 41 aligning frames by a gap only).
+#include <optional>
 #include <span>
 #include <string>
 
@@ -89,6 +90,8 @@ class P870Set : public SettingsWindow {
   void ShowModelControls();
   void ShowGapState();
 
+  // Selects the mode's button, or clears all three for values of no mode.
+  void ShowMarkMode(std::optional<MarkMode> mode);
   void MarkButton_Click(MarkMode mode);
   void SensorEnable_Click();
   void SensorTestButton_Click();

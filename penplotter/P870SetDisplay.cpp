@@ -18,7 +18,7 @@ void P870Set::ShowSettings() {
   ShownMarkSkip = s.MarkSkip;
   // Ticking the box or selecting a mark button runs its handler, as a click does.
   SensorEnable.SetValue(s.SensorEnabled != 0 ? 1 : 0);
-  if (const auto mode = ShownMarkMode(s.SensorEnabled, s.MarkSkip)) SelectMarkMode(*mode);
+  ShowMarkMode(ShownMarkMode(s.SensorEnabled, s.MarkSkip));
 
   for (const char* box : {"UpDelay", "DnDelay", "PanelX", "PanelY", "Gap", "Speed", "XScale",
                           "YScale"})

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/penplotter/PenPlotterHarness.h"
 #include "tests/support/ReplyFaults.h"
@@ -110,25 +113,54 @@ TEST(Send, OnlyTheTemporaryWaitsAndBothReadBackTheMarkSkip) {
   }
 }
 
-// A mark-skip reply without its number is none: the skip in force stays, and the next send
-// carries it again rather than a skip read as 0.
-TEST(Send, AGarbledMarkSkipReplyKeepsTheSkipInForce) {
-  for (const testing_support::ReplyFault& fault : testing_support::ReplyFaults()) {
-    SCOPED_TRACE(fault.name);
-    PenPlotterHarness h(StartedOn(33));
-    auto& w = h.Window();
-    w.Mark4thButton.SetValue(true);
-    w.SendSettingTemp.Press();
-    EXPECT_EQ(h.f.s.MarkSkip, 3);
-    testing_support::GarbleReply(h.f.device, "FS", "!FS@", fault);
-    w.SendSettingTemp.Press();
-    EXPECT_EQ(h.f.s.MarkSkip, 3);
-    EXPECT_TRUE(w.Mark4thButton.Value());
-    for (const auto& box : h.f.host.boxes) EXPECT_EQ(box.title, "Temporary") << box.text;
-    h.f.device.ClearReceived();
-    w.SendSettingTemp.Press();
-    EXPECT_NE(h.SettingsCommandReceived().find(" ES1 FS3 "), std::string::npos)
-        << h.SettingsCommandReceived();
+// A mark-skip reply without a number the 16-bit skip can hold is no reply: the operator is told
+// as of any unreadable reply, the skip in force stays, and the next send carries it again rather
+// than a skip read as 0 or held to 32767. Held skips of no option (255, 7) are taken as read.
+TEST(Send, AnUnreadableMarkSkipReplyIsToldAndKeepsTheSkipInForce) {
+  std::vector<testing_support::ReplyFault> faults = testing_support::ReplyFaults();
+  faults.push_back({"beyond 16 bits", [](const std::string&) { return std::string("99999"); }});
+  faults.push_back({"just above", [](const std::string&) { return std::string("32768"); }});
+  faults.push_back({"just below", [](const std::string&) { return std::string("-32769"); }});
+  faults.push_back({"beyond 32 bits",
+                    [](const std::string&) { return "1" + std::string(40, '0'); }});
+  using Road = std::function<void(P870Set&)>;
+  const std::pair<const char*, Road> roads[] = {
+      {"Temporary", [](P870Set& w) { w.SendSettingTemp.Press(); }},
+      {"Update Display", [](P870Set& w) { w.DsplyPltrCom.Choose(); }},
+  };
+  for (int model : {33, 40}) {
+    for (const auto& [roadName, road] : roads) {
+      for (const testing_support::ReplyFault& fault : faults) {
+        SCOPED_TRACE(testing::Message() << model << " " << roadName << ": " << fault.name);
+        PenPlotterHarness h(StartedOn(model));
+        auto& w = h.Window();
+        w.Mark4thButton.SetValue(true);
+        w.SendSettingTemp.Press();
+        ASSERT_EQ(h.f.s.MarkSkip, 3);
+        testing_support::GarbleReply(h.f.device, "FS", "!FS@", fault);
+        h.f.host.boxes.clear();
+        road(w);
+        EXPECT_EQ(h.f.s.MarkSkip, 3);
+        EXPECT_TRUE(w.Mark4thButton.Value());
+        std::vector<std::string> told;
+        for (const auto& box : h.f.host.boxes)
+          if (box.title != "Temporary") told.push_back(box.title + ": " + box.text);
+        EXPECT_EQ(told, std::vector<std::string>{
+                            "ERROR: Green light Not ON or Plotter Not Connected to COM1."});
+        h.f.device.faults.replacedReplies.clear();
+        h.f.device.ClearReceived();
+        w.SendSettingTemp.Press();
+        EXPECT_NE(h.SettingsCommandReceived().find(" ES1 FS3 "), std::string::npos)
+            << h.SettingsCommandReceived();
+      }
+    }
+  }
+  for (int skip : {255, 7}) {
+    PenPlotterHarness h(StartedOn(40));
+    h.f.device.Settings().MarkSkip = skip;
+    h.Window().DsplyPltrCom.Choose();
+    EXPECT_EQ(h.f.s.MarkSkip, skip);
+    EXPECT_TRUE(h.f.host.boxes.empty());
   }
 }
 

@@ -1,6 +1,11 @@
 // The pen-plotter window's opening per model, its mark modes, the frame-gap rule and its keys.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "startup/Main.h"
 #include "tests/penplotter/PenPlotterHarness.h"
 
 namespace penplotter_tests {
@@ -126,6 +131,115 @@ TEST(MarkModes, TheNextTemporarySendsTheModeTheDeviceReported) {
   EXPECT_NE(h.SettingsCommandReceived().find(" ES1 FS3 FG"), std::string::npos)
       << h.SettingsCommandReceived();
 }
+
+// The roads by which the window shows the device's sensor values anew.
+enum class Road { Opening, UpdateDisplay, TemporarySend, SettingsFile };
+
+struct UnmatchedSkipCase {
+  Road road;
+  int model;
+  int markSkip;  // with the sensor on: a skip of no mark option
+};
+
+void PrintTo(const UnmatchedSkipCase& c, std::ostream* os) {
+  *os << static_cast<int>(c.road) << " " << c.model << " " << c.markSkip;
+}
+
+// The program started as the operator starts it: the model's defaults select their mark option
+// before the device's settings are read and shown.
+struct StartedProgram {
+  StartedProgram(int model, int markSkip) : f(StartedOn(model)) {
+    f.s = taskhelm::SharedState{};
+    f.device.Settings().MarkSkip = markSkip;
+    f.WriteIniText(std::to_string(model) + " 1 0\r\n");
+    EXPECT_TRUE(f.host.Run([&] { taskhelm::Main(f.app); }));
+    f.host.boxes.clear();
+  }
+  taskhelm::P870Set& Window() { return f.app.Window<taskhelm::P870Set>(); }
+  testing_support::AppFixture f;
+};
+
+// Brings the window, started on a device that checks every frame, to show the sensor on with
+// the case's skip by the case's road.
+void ShowUnmatchedSkip(StartedProgram& p, const UnmatchedSkipCase& c) {
+  auto& w = p.Window();
+  switch (c.road) {
+    case Road::Opening: break;
+    case Road::UpdateDisplay:
+      p.f.device.Settings().MarkSkip = c.markSkip;
+      w.DsplyPltrCom.Choose();
+      break;
+    case Road::TemporarySend:
+      p.f.device.faults.replacedReplies["FS"] = std::to_string(c.markSkip);
+      w.SendSettingTemp.Press();
+      p.f.device.faults.replacedReplies.clear();
+      break;
+    case Road::SettingsFile: {
+      // A settings file carries no mark skip: it switches the sensor on over the skip of
+      // "Disable Sensor".
+      w.MarkNoneButton.SetValue(true);
+      const std::string path = p.f.app.programFolder + "/sensor.tkh";
+      std::ofstream(path) << "!HO1 ES1 \r\n";
+      p.f.host.openFiles = {path};
+      w.FileSendCom[1].Choose();
+      break;
+    }
+  }
+}
+
+std::vector<UnmatchedSkipCase> UnmatchedSkipCases() {
+  std::vector<UnmatchedSkipCase> cases;
+  for (int model : {33, 40}) {
+    for (Road road : {Road::Opening, Road::UpdateDisplay, Road::TemporarySend})
+      for (int skip : {255, 7}) cases.push_back({road, model, skip});
+    cases.push_back({Road::SettingsFile, model, 255});
+  }
+  return cases;
+}
+
+class UnmatchedSkip : public ::testing::TestWithParam<UnmatchedSkipCase> {};
+
+// The window never shows a mark option that is not the device's: with the sensor on and a skip
+// of no option none is selected, so a click on any of them takes and Temporary sends its skip.
+TEST_P(UnmatchedSkip, ShowsNoOptionAndAClickedOptionIsSent) {
+  const UnmatchedSkipCase& c = GetParam();
+  struct Choice {
+    forms::OptionButton taskhelm::P870Set::*button;
+    const char* sent;
+  };
+  for (const Choice& choice : {Choice{&taskhelm::P870Set::MarkAllButton, " ES1 FS0 "},
+                               Choice{&taskhelm::P870Set::Mark4thButton, " ES1 FS3 "},
+                               Choice{&taskhelm::P870Set::MarkNoneButton, " ES0 FS255 "}}) {
+    StartedProgram p(c.model, c.road == Road::Opening ? c.markSkip : 0);
+    auto& w = p.Window();
+    SCOPED_TRACE((w.*choice.button).Name());
+    ShowUnmatchedSkip(p, c);
+    ASSERT_NE(p.f.s.SensorEnabled, 0);
+    ASSERT_EQ(p.f.s.MarkSkip, c.markSkip);
+    EXPECT_FALSE(w.MarkAllButton.Value());
+    EXPECT_FALSE(w.Mark4thButton.Value());
+    EXPECT_FALSE(w.MarkNoneButton.Value());
+
+    (w.*choice.button).SetValue(true);
+    EXPECT_FALSE(p.f.s.SettingsSent);
+    p.f.device.ClearReceived();
+    w.SendSettingTemp.Press();
+    EXPECT_NE(p.f.device.Received().find(choice.sent), std::string::npos)
+        << p.f.device.Received();
+    EXPECT_TRUE((w.*choice.button).Value());
+  }
+}
+
+std::string UnmatchedSkipName(const ::testing::TestParamInfo<UnmatchedSkipCase>& info) {
+  static const char* const kRoads[] = {"Opening", "UpdateDisplay", "TemporarySend",
+                                       "SettingsFile"};
+  const UnmatchedSkipCase& c = info.param;
+  return std::string(kRoads[static_cast<int>(c.road)]) + "Model" + std::to_string(c.model) +
+         "Skip" + std::to_string(c.markSkip);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadsModelsAndSkips, UnmatchedSkip,
+                         ::testing::ValuesIn(UnmatchedSkipCases()), UnmatchedSkipName);
 
 TEST(FrameGap, StaysEnabledOnTheGapOnlyPlottersWhateverRan) {
   for (int model : {34, 41}) {

@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include "penplotter/P870Set.h"
+#include "startup/ConnectDevice.h"
 #include "tests/qtui/QtTestApp.h"
+#include "tests/qtui/SerialProgram.h"
 #include "tests/qtui/WindowCheck.h"
 
 namespace qtui_tests {
@@ -86,6 +88,45 @@ TEST_F(PenPlotterWindow, OpenedInMetricFocusesTheMetricButton) {
   EXPECT_TRUE(form.MetricButton.Value());
   EXPECT_TRUE(program.s.MetricUnits);
   EXPECT_EQ(form.StatusBar.Text(), "Set plotter options in centimeters and millimeters.");
+}
+
+class PenPlotterOverSerial : public SerialProgramTest {};
+
+// Started on a device whose sensor is on with a mark skip of no option, the window shows no
+// option, and a click on "Check Every Frame" is what Temporary then sends.
+TEST_F(PenPlotterOverSerial, AClickOnCheckEveryFrameOverASkipOfNoOptionIsSent) {
+  device = sim::Device(33);
+  device.Settings().MarkSkip = 255;
+  taskhelm::InitModelTable(app);
+  app.s.ModelCode = app.s.DeviceId = 33;
+  app.s.PortName = "COM1";
+  app.s.PlotterPresent = true;
+  host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
+  // Start-up's order: the model's defaults (which select every frame), the read, the window.
+  bool connected = false;
+  host.Enter([&] {
+    taskhelm::SetModelDefaults(app);
+    connected = taskhelm::ConnectDevice(app, true);
+    taskhelm::ShowModelWindow(app);
+  });
+  ASSERT_TRUE(connected);
+  auto& form = app.Window<taskhelm::P870Set>();
+  qtui::FormWindow* window = host.WindowOf(form);
+  ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(app.s.DeviceSettingsRead) << "the window has shown the settings read";
+  auto radio = [&](const forms::OptionButton& option) {
+    return qobject_cast<QRadioButton*>(window->WidgetOf(option));
+  };
+  for (const forms::OptionButton* option :
+       {&form.MarkAllButton, &form.Mark4thButton, &form.MarkNoneButton})
+    EXPECT_FALSE(radio(*option)->isChecked()) << option->Name();
+
+  QTest::mouseClick(radio(form.MarkAllButton), Qt::LeftButton);
+  EXPECT_TRUE(radio(form.MarkAllButton)->isChecked());
+  device.ClearReceived();
+  QTest::mouseClick(window->WidgetOf(form.SendSettingTemp), Qt::LeftButton);
+  EXPECT_NE(device.Received().find(" ES1 FS0 FG"), std::string::npos) << device.Received();
 }
 
 INSTANTIATE_TEST_SUITE_P(
