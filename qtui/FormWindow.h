@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -102,6 +103,7 @@ class FormWindow : public QMainWindow {
   bool showActivation_ = false;      // Present asked for the activation that comes next
   bool pressSinceActivation_ = false;   // the operator pressed in the window since it came forward
   bool activationAwaitsPress_ = false;  // its Activate runs and the press has not come yet
+  std::set<int> keysDown_;  // pressed on this window while in front, not yet released
   forms::Control* pendingFocus_ = nullptr;  // the focus move of a press, once the press is in
   bool focusHeldByPress_ = false;  // a held button keeps Qt's focus until its release
   quint64 lastPressAt_ = ~quint64{0};

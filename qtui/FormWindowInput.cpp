@@ -36,9 +36,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
       auto& key = static_cast<QKeyEvent&>(*event);
       int code = VirtualKey(key);
-      if (!KeyTarget(widget) || key.isAutoRepeat() || host_.PassingKey() || code == 0 ||
-          code == forms::Key::Tab)
-        return false;
+      if (!KeyTarget(widget) || key.isAutoRepeat() || host_.PassingKey()) return false;
+      // The release of a key pressed on another window (a message box that the press closed, a
+      // window that was in front then) must not act here: a control's handler would run again.
+      if (keysDown_.erase(code) == 0) return true;
+      if (code == 0 || code == forms::Key::Tab) return false;
       // The key's press already beeped.
       if (!host_.exchange.Admits(MarkOf(control))) return true;
       int after = code;
@@ -66,7 +68,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     case QEvent::WindowDeactivate:
-      if (widget == this) showActivation_ = false;
+      if (widget == this) {
+        showActivation_ = false;
+        keysDown_.clear();  // their releases come up in the window in front now
+      }
       return false;
     default: return false;
   }
@@ -81,6 +86,7 @@ bool FormWindow::KeyTarget(QWidget* widget) const {
 
 bool FormWindow::KeyPressed(QWidget* widget, forms::Control* control, const QKeyEvent& event) {
   if (host_.PassingKey()) return false;  // a character a handler substituted, on its way in
+  keysDown_.insert(VirtualKey(event));
   // A refused key beeps once, whatever it would have become (key down, default button, character).
   if (host_.exchange.Refuse(host_, MarkOf(control))) return true;
   host_.exchange.OperatorPressed();

@@ -17,7 +17,6 @@
 #include "calibration/Openers.h"
 #include "calibration/PenAdj.h"
 #include "calibration/SensorCal.h"
-#include "startup/ConnectDevice.h"
 #include "tests/qtui/QtTestApp.h"
 #include "tests/qtui/SerialProgram.h"
 #include "tests/qtui/WindowCheck.h"
@@ -95,9 +94,6 @@ TEST_F(CalibrationWindows, ShowNothingCutOff) {
 class ReopenedWindows : public SerialProgramTest {
  protected:
   ReopenedWindows() {
-    taskhelm::InitModelTable(app);
-    app.s.PortName = "COM1";
-    app.s.PlotterPresent = true;
     host.runMessageBox = [this](QMessageBox& box) {
       boxes.push_back(box.text().toStdString());
       return QMessageBox::Ok;
@@ -105,9 +101,7 @@ class ReopenedWindows : public SerialProgramTest {
   }
 
   void Connect(int model) {
-    device = sim::Device(model);
-    app.s.ModelCode = app.s.DeviceId = static_cast<int16_t>(model);
-    host.Enter([&] { EXPECT_TRUE(taskhelm::ConnectDevice(app, true)); });
+    ConnectModel(model);
     boxes.clear();
     device.ClearReceived();
   }

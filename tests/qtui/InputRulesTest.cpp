@@ -16,7 +16,6 @@
 #include "rollfeed/StoogMoa.h"
 #include "servo/DSPForm.h"
 #include "servo/DSPTestForm.h"
-#include "startup/ConnectDevice.h"
 #include "tests/qtui/QtTestApp.h"
 #include "tests/qtui/SerialProgram.h"
 #include "tests/qtui/WindowCheck.h"
@@ -472,13 +471,8 @@ TEST_F(InputRules, TheTunerBroughtForwardDuringGetMinAndMaxReadsAfterIt) {
 class SerialServo : public SerialProgramTest {
  protected:
   SerialServo() {
-    taskhelm::InitModelTable(app);
-    app.s.PortName = "COM1";
-    app.s.PlotterPresent = true;
-    device = sim::Device(42);
-    app.s.ModelCode = app.s.DeviceId = 42;
     host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
-    host.Enter([&] { EXPECT_TRUE(taskhelm::ConnectDevice(app, true)); });
+    ConnectModel(42);
     host.Enter([&] { tuner.Show(forms::ShowMode::Modeless); });
     host.Enter([&] { tests.Show(forms::ShowMode::Modeless); });
     EXPECT_TRUE(QTest::qWaitForWindowActive(host.WindowOf(tests)));

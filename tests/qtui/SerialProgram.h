@@ -5,6 +5,8 @@
 #include "sim/Device.h"
 #include "sim/SimSerialLine.h"
 #include "startup/App.h"
+#include "startup/ConnectDevice.h"
+#include "startup/ModelTable.h"
 #include "tests/qtui/QtTestApp.h"
 #include "tests/support/FakeParlink.h"
 
@@ -25,6 +27,16 @@ class VirtualClock : public platform::Clock {
 
 class SerialProgramTest : public QtHostTest {
  protected:
+  // A device of the model plugged in on COM1 and found, as when it is chosen in Setup.
+  void ConnectModel(int model) {
+    taskhelm::InitModelTable(app);
+    app.s.PortName = "COM1";
+    app.s.PlotterPresent = true;
+    device = sim::Device(model);
+    app.s.ModelCode = app.s.DeviceId = static_cast<int16_t>(model);
+    host.Enter([&] { EXPECT_TRUE(taskhelm::ConnectDevice(app, true)); });
+  }
+
   VirtualClock clock;
   sim::Device device{32};
   sim::SimSerialLine line{device, clock, {{1, 2}, 0}};
