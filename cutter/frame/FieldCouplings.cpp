@@ -5,18 +5,6 @@
 
 namespace taskhelm {
 
-namespace {
-
-// Worded for the field's window, whose edition may word it apart.
-void Warn(SettingsField& f, std::string_view text) {
-  App& app = f.Application();
-  const std::string& window = f.Set().Window().Name();
-  app.MsgBox(app.T(text, window), forms::MsgButtons::OK, forms::MsgIcon::None,
-             app.T("WARNING", window));
-}
-
-}  // namespace
-
 int64_t ForceLow(const SharedState& s) { return s.ForceLimitLow; }
 int64_t ForceHigh(const SharedState& s) { return s.ForceLimitHigh; }
 int64_t PanelMaxX(const SharedState& s) { return s.PanelMaxX; }
@@ -40,14 +28,14 @@ void ForceMaxCoupling(SettingsField& f) {
 int64_t ForceMinComparedFirst(SettingsField& f, int64_t typed) {
   const int64_t max = f.Application().s.ForceMax;
   if (typed <= max) return typed;
-  Warn(f, kMinAboveMax);
+  f.Warn(kMinAboveMax);
   return max;
 }
 
 int64_t ForceMaxComparedFirst(SettingsField& f, int64_t typed) {
   const int64_t min = f.Application().s.ForceMin;
   if (typed >= min) return typed;
-  Warn(f, kMaxBelowMin);
+  f.Warn(kMaxBelowMin);
   return min;
 }
 

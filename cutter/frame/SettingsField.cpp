@@ -80,9 +80,10 @@ SettingRef SettingsField::Target() const { return spec_.setting.In(Application()
 int64_t SettingsField::Low() const { return spec_.low.In(Application().s); }
 int64_t SettingsField::High() const { return spec_.high.In(Application().s); }
 
-void SettingsField::Validate() {
+bool SettingsField::Validate() {
   SettingRef target = Target();
-  if (!target) return;
+  if (!target) return true;
+  warned_ = false;
   // A box still showing its stored value keeps that exact value: the text is a rounded view, and
   // reading it back would move a setting the operator never touched (46.36 cm is not 18250 mils).
   const double stored = static_cast<double>(target.Get());
@@ -108,6 +109,15 @@ void SettingsField::Validate() {
   target.Set(v);
   if (spec_.afterStore) spec_.afterStore(*this);
   if (spec_.rewrite == Rewrite::Yes) Show();
+  return !warned_;
+}
+
+void SettingsField::Warn(std::string_view english) {
+  App& app = Application();
+  const std::string& window = set_.Window().Name();
+  app.MsgBox(app.T(english, window), forms::MsgButtons::OK, forms::MsgIcon::None,
+             app.T("WARNING", window));
+  warned_ = true;
 }
 
 void SettingsField::Show() {
@@ -189,16 +199,25 @@ SettingsField& FieldSet::operator[](std::string_view box) const {
   throw std::out_of_range("no settings field " + std::string(box));
 }
 
-void FieldSet::CommitFocused(SendCause cause) {
+SettingsField* FieldSet::Focused() const {
   const forms::Control* active = form_.ActiveControl();
-  for (const auto& f : fields_) {
-    if (&f->Box() != active) continue;
-    const CommitOnSend commit = f->Spec().commit;
-    if (commit == CommitOnSend::Yes ||
-        (commit == CommitOnSend::WhenAskedFirst && cause == SendCause::UpdateFirst))
-      f->Validate();
-    return;
-  }
+  for (const auto& f : fields_)
+    if (&f->Box() == active) return f.get();
+  return nullptr;
+}
+
+void FieldSet::CommitFocused(SendCause cause) {
+  SettingsField* f = Focused();
+  if (!f) return;
+  const CommitOnSend commit = f->Spec().commit;
+  if (commit == CommitOnSend::Yes ||
+      (commit == CommitOnSend::WhenAskedFirst && cause == SendCause::UpdateFirst))
+    f->Validate();
+}
+
+bool FieldSet::CommitFocused() {
+  SettingsField* f = Focused();
+  return !f || f->Validate();
 }
 
 void FieldSet::ShowCaptions() {

@@ -143,8 +143,12 @@ class SettingsField {
   int64_t Low() const;
   int64_t High() const;
 
-  // Focus loss: read, convert, round halves to even, clamp, store, couple, show.
-  void Validate();
+  // Focus loss: read, convert, round halves to even, clamp, store, couple, show. False when a
+  // cross-field check did not take the value as typed and said so (Warn).
+  bool Validate();
+  // A cross-field check's warning (a modal box, OK only), worded for the window; the validation
+  // under way then reports the value as not taken.
+  void Warn(std::string_view english);
   // The box shows the stored value (or a given device value) in the current unit and pattern.
   void Show();
   void ShowValue(double device);
@@ -168,6 +172,7 @@ class SettingsField {
   forms::TextBox& box_;
   forms::Label* label_;
   forms::SpinButton* spin_;
+  bool warned_ = false;
 };
 
 // The fields of one window, built from its table. The window owns it; it outlives no control.
@@ -186,6 +191,9 @@ class FieldSet {
   SettingsField& operator[](std::string_view box) const;
   // Validates the field whose box has the focus, when it is one this send commits.
   void CommitFocused(SendCause cause);
+  // Validates the field whose box has the focus, whichever it is, so that what the window shows
+  // is what is stored; false when its validation did not take the typed value (its warning).
+  bool CommitFocused();
   // The units have just switched: every field rewrites its box.
   void SwitchUnits();
   // Every label with a caption in its row shows it, worded for the window.
@@ -193,6 +201,7 @@ class FieldSet {
 
  private:
   static constexpr int16_t kDefaultAngleFloor = 45;
+  SettingsField* Focused() const;
   App& app_;
   forms::Form& form_;
   forms::TextBox& statusBar_;

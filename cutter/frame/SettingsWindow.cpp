@@ -52,7 +52,11 @@ SettingsWindow::SettingsWindow(App& app, std::string name, const SettingsWindowR
   AboutCom.Click = [this] { AboutCom_Click(); };
   ExitCom.Click = [this] { ExitCom_Click(); };
   for (int i = 0; i < 2; ++i) FileSendCom[i].Click = [this, i] { FileSendCom_Click(i); };
-  FileSaveCom.Click = [this] { FileSaveCom_Click(); };
+  // The file holds what the window shows: a value still being typed is stored first, and one
+  // its check did not take as typed (the warning says so) is not saved.
+  FileSaveCom.Click = [this] {
+    if (Fields().CommitFocused()) FileSaveCom_Click();
+  };
   CalPltrCom.Click = [this] { CalPltrCom_Click(); };
   QueryUnload = [this](int& cancel, int) { Form_QueryUnload(cancel); };
   UnloadEvent = [this](int&) { Form_Unload(); };

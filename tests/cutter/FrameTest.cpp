@@ -1,10 +1,11 @@
 // What the settings-window frame does the same in every twin: the model check before any
-// question, the send questions, Permanent with nothing changed, loaded settings, Exit and close.
-// Each twin is one row.
+// question, the send questions, Permanent with nothing changed, loaded and saved settings, Exit
+// and close. Each twin is one row.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "cutter/Dru71Set.h"
 #include "penplotter/P870Set.h"
 #include "rollfeed/StoogMoa.h"
+#include "tests/support/FileText.h"
 #include "tests/support/SettingsWindowHarness.h"
+#include "transfer/SvFile.h"
 
 namespace cutter_tests {
 namespace {
@@ -23,6 +26,15 @@ using taskhelm::App;
 using taskhelm::SettingsWindow;
 using testing_support::SettingsWindowHarness;
 using testing_support::StartedOn;
+
+// A value typed into a box (after ticking the check box that enables it, where one does) and the
+// part of the settings file that holds it.
+struct SavedEdit {
+  const char* enabledBy;
+  const char* box;
+  const char* text;
+  const char* filePart;
+};
 
 struct Twin {
   const char* name;
@@ -37,6 +49,7 @@ struct Twin {
   const char* editedPart;
   const char* fileLine;     // a settings file, and the permanent command it becomes
   const char* permanentFromFile;
+  std::vector<SavedEdit> savedEdits;
   const char* exitText;
   // The Spanish edition's Exit question and closing question: title and text of each.
   std::array<const char*, 4> spanishQuestions;
@@ -66,6 +79,8 @@ const Twin kTwins[] = {
      .fileLine = "!HO0 PT3 LL0,0 UR18250,30250 SS100,100 SF10,700 SD0,0 SA10 KO94 KV20 KA15 \r\n",
      .permanentFromFile =
          "!HO0 PT3 LL0,0 UR18250,30250 SS100,100 SF10,700 SD0,0 SA10 KO94 KV20 KA15UD@",
+     .savedEdits = {{nullptr, "Overcut", "21", " KV21 "},
+                    {nullptr, "PanelX", "12.00", " UR12000,"}},
      .exitText = "Latest changes not sent to the cutter.\r\n\r\nExit without updating the cutter?",
      .spanishQuestions = {"Salir del Taskhelm",
                           "Los últimos cambios no se han enviado al ploter.\r\n\r\nSalir sin "
@@ -90,6 +105,9 @@ const Twin kTwins[] = {
                  "CO0 CL2000,60 AE0 AL15000 \r\n",
      .permanentFromFile = "!HO0 RF1 PT3 LL0,0 UR46000,39300 SS100,100 SF10,300 SD0,0 SA10 KO15 "
                           "KV10 KA30 FG0 CO0 CL2000,60 AE0 AL15000 UD@",
+     // The sends leave the cut length being typed out; the file takes it.
+     .savedEdits = {{nullptr, "Overcut", "21", " KV21 "},
+                    {"CutEnable", "CutLength", "2500", " CL2500,60 "}},
      .exitText = "Latest changes not sent to the MarveskK.\r\n\r\nExit without updating the "
                  "MarveskK?",
      // The window keeps its closing question English.
@@ -116,6 +134,8 @@ const Twin kTwins[] = {
          "!HO0 PT3 LL0,0 UR46000,86000 SS100,100 SF10,175 SD0,0 SA20 PV76 ES0 FG-30 TU0 \r\n",
      .permanentFromFile =
          "!HO0 PT3 LL0,0 UR46000,86000 SS100,100 SF10,175 SD0,0 SA20 PV76.2 FG-30 UD@",
+     .savedEdits = {{nullptr, "XScale", "101", " SS101,100 "},
+                    {nullptr, "Accel", "1.5", " SA15 "}},
      .exitText = "Latest changes not sent to the Plotter.\r\n\r\nExit without updating Plotter?",
      .spanishQuestions = {"Salir del Taskhelm",
                           "Últimos cambiamos no han sido actualizados en el ploter.\r\n\r\nDesea "
@@ -204,6 +224,75 @@ TEST_P(Frame, LoadedSettingsCountAsUnsent) {
   h.f.device.ClearReceived();
   w.SendDefault.Press();
   EXPECT_EQ(h.SettingsCommandReceived(), GetParam().permanentFromFile);
+}
+
+// Save Settings As through the window's own way of asking for the name: the cutter and roll-feed
+// windows' save dialog, the pen plotter's save window.
+std::string SaveSettingsAs(SettingsWindowHarness& h, SettingsWindow& w) {
+  const std::string path = h.f.app.programFolder + "/saved.tkh";
+  h.f.host.saveFiles = {path};
+  h.f.host.modalOperators["SvFile"] = [&h](forms::Form& form) {
+    auto& save = static_cast<taskhelm::SvFile&>(form);
+    save.SettingDirs.SetPath(h.f.app.programFolder);
+    save.SaveFile.SetText("saved.tkh");
+    save.SaveOK.Press();
+  };
+  w.FileSaveCom.Choose();
+  return path;
+}
+
+// A value typed and saved at once, the focus still in its box, is in the file, and comes back
+// when the file is opened again.
+TEST_P(Frame, SaveSettingsAsTakesTheValueBeingTyped) {
+  for (const SavedEdit& edit : GetParam().savedEdits) {
+    SCOPED_TRACE(edit.box);
+    if (edit.enabledBy)
+      static_cast<forms::CheckBox&>(*w.FindControl(edit.enabledBy)).SetValue(1);
+    h.f.host.boxes.clear();
+    auto& box = static_cast<forms::TextBox&>(*w.FindControl(edit.box));
+    box.SetFocus();
+    box.SetText(edit.text);
+    const std::string path = SaveSettingsAs(h, w);
+    const std::string saved = testing_support::FileText(path);
+    EXPECT_NE(saved.find(edit.filePart), std::string::npos) << saved;
+    EXPECT_EQ(box.Text(), edit.text);
+    EXPECT_TRUE(h.f.host.boxes.empty());
+
+    w.StatusBar.SetFocus();
+    w.DsplyFactCom.Choose();
+    h.f.host.openFiles = {path};
+    w.FileSendCom[1].Choose();
+    EXPECT_EQ(box.Text(), edit.text);
+  }
+}
+
+// A maximum force typed below the minimum is not taken as typed: its warning shows, the box shows
+// the minimum, and nothing is written, whether the file is new or there already.
+TEST_P(Frame, SaveSettingsAsWritesNothingWhenTheTypedValueIsRefused) {
+  h.Type(w.LoForce, "100");
+  const std::string path = h.f.app.programFolder + "/saved.tkh";
+  for (bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "over an old file" : "no file yet");
+    const std::string old = "!HO0 PT3 LL0,0 SA4 \r\n";
+    if (existing) std::ofstream(path) << old;
+    h.f.host.boxes.clear();
+    w.HiForce.SetFocus();
+    w.HiForce.SetText("50");
+    SaveSettingsAs(h, w);
+    ASSERT_EQ(h.f.host.boxes.size(), 1u);
+    EXPECT_EQ(h.f.host.boxes[0].title, "WARNING");
+    EXPECT_EQ(h.f.host.boxes[0].text,
+              "Maximum force set below Minimum, Maximum force increased to Minimum value.");
+    EXPECT_EQ(w.HiForce.Text(), "100");
+    EXPECT_EQ(h.f.s.ForceMax, 100);
+    if (existing)
+      EXPECT_EQ(testing_support::FileText(path), old);
+    else
+      EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  // The value the window now shows is saved when asked again.
+  SaveSettingsAs(h, w);
+  EXPECT_NE(testing_support::FileText(path).find(" SF100,100 "), std::string::npos);
 }
 
 struct ExitCase {

@@ -242,6 +242,18 @@ TEST(CutterMenus, SettingsFileSavedAndOpenedAgain) {
   EXPECT_EQ(h.f.device.Received(), "");  // a file reaches the device only through the sends
 }
 
+// The tangential boxes, which no send commits, are saved as typed when the focus is still in them.
+TEST(CutterMenus, ATangentialValueTypedAndSavedAtOnceIsInTheFile) {
+  CutterHarness h(Cutter(32, 50));
+  auto& w = h.Window();
+  const std::string path = h.f.app.programFolder + "/knife.tkh";
+  w.TanLength.SetFocus();
+  w.TanLength.SetText("77");
+  h.f.host.saveFiles = {path};
+  w.FileSaveCom.Choose();
+  EXPECT_NE(Read(path).find(" TE0 TF120 TL77 \r\n"), std::string::npos) << Read(path);
+}
+
 // A file with values no device would report shows and sends them clamped to the model's limits.
 TEST(CutterMenus, AnOutOfRangeSettingsFileIsClampedBeforeItIsShownOrSent) {
   CutterHarness h(Cutter(36));

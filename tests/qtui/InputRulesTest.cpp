@@ -1,8 +1,11 @@
 // The input rules only the Qt host can break, on the program's real windows: a chord types nothing
 // into a box, a list chooses only what the operator chooses, and a press whose focus move or
 // window activation starts an exchange still gets its click, after that exchange.
+#include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +22,7 @@
 #include "tests/qtui/QtTestApp.h"
 #include "tests/qtui/SerialProgram.h"
 #include "tests/qtui/WindowCheck.h"
+#include "tests/support/FileText.h"
 
 namespace qtui_tests {
 namespace {
@@ -32,6 +36,17 @@ class InputRules : public ::testing::Test {
 
 QLineEdit* Box(qtui::QtHost& host, forms::Form& form, const forms::Control& box) {
   return qobject_cast<QLineEdit*>(host.WindowOf(form)->WidgetOf(box));
+}
+
+// The operator clicks into a box of the window, once it is active, and types over its text.
+QLineEdit* TypeOver(qtui::QtHost& host, forms::Form& form, const forms::Control& box,
+                    const char* keys) {
+  EXPECT_TRUE(QTest::qWaitForWindowActive(host.WindowOf(form)));
+  QLineEdit* edit = Box(host, form, box);
+  edit->setFocus(Qt::MouseFocusReason);
+  edit->selectAll();
+  QTest::keyClicks(edit, keys);
+  return edit;
 }
 
 // The bytes a click on the window's Temporary button puts on the wire.
@@ -79,16 +94,35 @@ TEST_F(InputRules, BlanksTypedIntoTheXScaleDoNotEndItsNumber) {
   QtProgram program(32, 32, E::English);
   program.host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
   auto& cutter = ShowModelWindowAfterConnecting<taskhelm::Dru71Set>(program);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(program.host.WindowOf(cutter)));
-  QLineEdit* xScale = Box(program.host, cutter, cutter.XScale);
-  xScale->setFocus(Qt::MouseFocusReason);
-  xScale->selectAll();
-  QTest::keyClicks(xScale, "1 00");
+  QLineEdit* xScale = TypeOver(program.host, cutter, cutter.XScale, "1 00");
   QTest::keyClick(xScale, Qt::Key_Tab);
   EXPECT_EQ(cutter.XScale.Text(), "100");
   program.parlink.replies = {"32\r"};  // the model check before the send
   const std::string sent = TemporaryBytes(program, cutter, cutter.SendSettingTemp);
   EXPECT_NE(sent.find(" SS100,"), std::string::npos) << sent;
+}
+
+// A value typed and saved at once from the File menu, by its access keys with the caret still in
+// the box, is the value in the file.
+TEST_F(InputRules, AValueTypedAndSavedAtOnceIsInTheFile) {
+  QtProgram program(32, 32, E::English);
+  program.host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
+  const QString path = program.folder.filePath("typed.tkh");
+  program.host.runFileDialog = [&](QFileDialog& dialog) {
+    dialog.selectFile(path);
+    return true;
+  };
+  auto& cutter = ShowModelWindowAfterConnecting<taskhelm::Dru71Set>(program);
+  QLineEdit* xScale = TypeOver(program.host, cutter, cutter.XScale, "150");
+
+  QTest::keyClick(xScale, Qt::Key_F, Qt::AltModifier);
+  auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(file, nullptr) << "Alt+F opens no menu";
+  QTest::keyClick(file, Qt::Key_A);
+
+  const std::string saved = testing_support::FileText(path.toStdString());
+  EXPECT_NE(saved.find(" SS150,100 "), std::string::npos) << saved;
+  EXPECT_EQ(xScale->text(), "150");
 }
 
 TEST_F(InputRules, AltKSwitchesSetCalibrationAndLeavesItsBoxEmpty) {
