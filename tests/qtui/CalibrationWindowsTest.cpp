@@ -106,7 +106,8 @@ class ReopenedWindows : public SerialProgramTest {
 
   void Connect(int model) {
     device = sim::Device(model);
-    app.s.ModelCode = app.s.DeviceId = static_cast<int16_t>(model);
+    app.s.DeviceId = static_cast<int16_t>(model);
+    app.s.ModelCode = taskhelm::HeldModel(app.s.DeviceId);
     host.Enter([&] { EXPECT_TRUE(taskhelm::ConnectDevice(app, true)); });
     boxes.clear();
     device.ClearReceived();

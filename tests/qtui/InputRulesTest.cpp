@@ -132,7 +132,7 @@ TEST_F(InputRules, AltMTypesNothingIntoTheRollFeedAndPenPlotterFields) {
 struct SerialSettingsProgram {
   explicit SerialSettingsProgram(int model) : device(model), s(app.s) {
     taskhelm::InitModelTable(app);
-    s.ModelCode = static_cast<int16_t>(model);
+    s.ModelCode = taskhelm::HeldModel(static_cast<int16_t>(model));
     s.DeviceId = static_cast<int16_t>(model);
     s.PlotterPresent = true;
     s.PortName = "COM1";
@@ -476,7 +476,8 @@ class SerialServo : public SerialProgramTest {
     app.s.PortName = "COM1";
     app.s.PlotterPresent = true;
     device = sim::Device(42);
-    app.s.ModelCode = app.s.DeviceId = 42;
+    app.s.DeviceId = 42;
+    app.s.ModelCode = taskhelm::HeldModel(app.s.DeviceId);
     host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
     host.Enter([&] { EXPECT_TRUE(taskhelm::ConnectDevice(app, true)); });
     host.Enter([&] { tuner.Show(forms::ShowMode::Modeless); });
