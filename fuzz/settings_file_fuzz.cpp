@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   // The first byte picks the model and the reader's key table.
   taskhelm::SharedState s;
-  s.ModelCode = kModels[data[0] % std::size(kModels)];
+  s.ModelCode = taskhelm::HeldModel(kModels[data[0] % std::size(kModels)]);
   s.DeviceId = (data[0] & 0x80) ? int16_t{50} : static_cast<int16_t>(s.ModelCode);
   auto table = (data[0] & 0x40) ? taskhelm::TokenTable::Plot : taskhelm::TokenTable::SendCutFiles;
   // A model's profile as start-up sets it (the limits the clamping reads).

@@ -80,20 +80,22 @@ struct ModelRow {
 // The row of a model code, or nullptr for codes the program has no row for.
 const ModelRow* FindModel(int16_t code);
 
-// A model code held with its row. Assigning a code sets both, so the two never disagree; it
-// reads as the code. A code the program has no row for (37 or 38 from an identification) holds
-// none: no family, no quirk, no wording.
+// A model code held with its row, so the two never disagree; it reads as the code. Holding a code
+// looks its row up, so it is written out (HeldModel(code)): a number never turns into a model
+// unseen. A code the program has no row for (37 or 38 from an identification) holds none: no
+// family, no quirk, no wording.
 class HeldModel {
  public:
-  HeldModel(int16_t code = 0);  // a code converts, as where a plain number was held
+  HeldModel() = default;  // code 0, no row
+  explicit HeldModel(int16_t code);
   operator int16_t() const { return code_; }
   const ModelRow* Row() const { return row_; }
   ModelFamily Family() const { return row_ ? row_->family : ModelFamily::None; }
   bool Has(ModelQuirk quirk) const;
 
  private:
-  int16_t code_;
-  const ModelRow* row_;
+  int16_t code_ = 0;
+  const ModelRow* row_ = nullptr;
 };
 
 ModelFamily FamilyOf(int16_t code);

@@ -41,7 +41,7 @@ struct SharedState {
   int16_t PortTestMode = 0;
 
   // Identification and model.
-  HeldModel ModelCode;  // reads as the code; an assignment also sets the row (LinkContext::model)
+  HeldModel ModelCode;  // reads as the code; holds its row too (LinkContext::model)
   int16_t DeviceId = 0;
   bool PlotterPresent = false;
   int16_t LastPresentState = 0;

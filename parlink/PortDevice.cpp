@@ -77,8 +77,12 @@ int OpenExclusive(const char* path, int& err) {
     termios tio{};
     ok = ok && tcgetattr(fd, &tio) == 0;
     if (ok) {
-      // Bytes pass unchanged both ways; a port adapter has no modem lines to wait for.
+      // Bytes pass unchanged both ways; a port adapter has no modem lines to wait for, and no
+      // flow control the port's last user left may hold the bytes back (raw mode keeps IXOFF,
+      // IXANY and CRTSCTS).
       cfmakeraw(&tio);
+      tio.c_iflag &= ~(IXON | IXOFF | IXANY);
+      tio.c_cflag &= ~CRTSCTS;
       tio.c_cflag |= CREAD | CLOCAL;
       tio.c_cc[VMIN] = 0;
       tio.c_cc[VTIME] = 0;

@@ -89,7 +89,7 @@ void Config::Form_Load() {
 
   PlotterList.Clear();
   for (const PlotterEntry& entry : kPlotterEntries)
-    PlotterList.AddItem(ModelName(entry.nameModel, entry.nameDeviceId));
+    PlotterList.AddItem(ModelName(HeldModel(entry.nameModel), entry.nameDeviceId));
   PlotterList.SetListIndex(EntryOfModel(s.ModelCode));
 
   if (int16_t com = PortNumber(s.PortName, "COM", 4)) {
@@ -175,7 +175,7 @@ void Config::ConfigOK_Click() {
       app_.ErrorBox(app_.T("Could not write ") + app_.IniPath(), app_.T("ERROR"));
   }
 
-  s.ModelCode = SelectedModel;
+  s.ModelCode = HeldModel(SelectedModel);
   s.PortName = s.PendingPortName;
   s.LptPortName = s.PendingLptName;
   s.PlotterPresent = s.PresentChecked;
@@ -205,7 +205,7 @@ void Config::ConfigCancel_Click() {
   }
   // From the port-setup entry: connect with what is chosen, but leave the file alone.
   LeaveParallelPortIfMoved();
-  s.ModelCode = SelectedModel;
+  s.ModelCode = HeldModel(SelectedModel);
   s.PortName = s.PendingPortName;
   s.LptPortName = s.PendingLptName;
   s.PlotterPresent = s.PresentChecked;

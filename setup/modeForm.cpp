@@ -64,7 +64,7 @@ void modeForm::Form_Activate() {
   }
   if (CurrentMode != 1)
     app_.MsgBox(app_.T("Unexpected Response!"), forms::MsgButtons::OK, forms::MsgIcon::None,
-                app_.T("Unknown Parameter"));
+                app_.T("Unknown Parameter", Name()));
   Marvesk.SetValue(true);
 }
 

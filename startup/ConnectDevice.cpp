@@ -26,7 +26,7 @@ bool ConnectDevice(App& app, bool quiet) {
     bool inTable = s.ModelCode >= 1 && s.ModelCode <= 54 &&
                    id == s.ModelIdTable[static_cast<size_t>(s.ModelCode)];
     if (inTable || id == s.ModelCode) {
-      s.ModelCode = id;
+      s.ModelCode = HeldModel(id);
       if (!(ReadAllowed() && ReadDeviceSettings(app))) {
         if (!quiet) app.ErrorBox(app.T(s.NotConnectedText) + s.PortName, app.T("ERROR"));
         return false;

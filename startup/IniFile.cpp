@@ -133,7 +133,7 @@ bool ReadIniFile(App& app) {
     app.MsgBox(what + "\r" + app.T("Error # ") + (error.number < 0 ? "" : " ") +
                    std::to_string(error.number) + "  " + app.T(error.description),
                forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-    s.ModelCode = 32;
+    s.ModelCode = HeldModel(32);
     s.PlotterPresent = true;
     s.PortName = "COM1";
     s.LptPortName = "LPT0";
@@ -143,12 +143,12 @@ bool ReadIniFile(App& app) {
   switch (FamilyOf(model)) {
     case ModelFamily::Cutter:
     case ModelFamily::RollFeed:
-      s.ModelCode = model;
+      s.ModelCode = HeldModel(model);
       s.NotConnectedText = "Green light Not ON or Cutter Not Connected to ";
       break;
-    case ModelFamily::PenPlotter: s.ModelCode = model; break;
+    case ModelFamily::PenPlotter: s.ModelCode = HeldModel(model); break;
     case ModelFamily::None:
-      s.ModelCode = 32;
+      s.ModelCode = HeldModel(32);
       s.NotConnectedText = "Green light Not ON or Cutter Not Connected to ";
       break;
   }
@@ -166,7 +166,7 @@ bool ReadIniFile(App& app) {
 
   int16_t id = IdentifyDevice(app);
   if (id >= 32 && id <= 42) {
-    s.ModelCode = id;
+    s.ModelCode = HeldModel(id);
     WriteIniFile(app, id, ComNumberOf(s.PortName), s.LptNumber);
     s.PlotterPresent = true;
     return true;

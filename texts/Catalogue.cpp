@@ -12,8 +12,7 @@ using Key = std::pair<std::string, std::string>;  // context, English
 const std::map<Key, std::string>& SpanishTable() {
   static const std::map<Key, std::string> table = [] {
     std::map<Key, std::string> t;
-    for (auto section : {StartupTexts(), LinkTexts(), SetupTexts(), CutterTexts(), TransferTexts(),
-                         RollFeedTexts(), PenPlotterTexts(), CalibrationTexts(), ServoTexts()})
+    for (std::span<const Entry> section : AllSections())
       for (const Entry& e : section) t.emplace(Key{e.context, e.english}, e.spanish);
     return t;
   }();
@@ -33,6 +32,11 @@ const std::string* FindSpanish(std::string_view english,
 }
 
 }  // namespace
+
+std::array<std::span<const Entry>, 9> AllSections() {
+  return {StartupTexts(), LinkTexts(), SetupTexts(), CutterTexts(), TransferTexts(),
+          RollFeedTexts(), PenPlotterTexts(), CalibrationTexts(), ServoTexts()};
+}
 
 Catalogue::Catalogue(Edition edition) : edition_(edition) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 // One table of Spanish wordings per subsystem, each in its own file.
+#include <array>
 #include <span>
 
 #include "texts/Texts.h"
@@ -15,5 +16,8 @@ std::span<const Entry> RollFeedTexts();
 std::span<const Entry> PenPlotterTexts();
 std::span<const Entry> CalibrationTexts();
 std::span<const Entry> ServoTexts();
+
+// Every table above.
+std::array<std::span<const Entry>, 9> AllSections();
 
 }  // namespace texts

@@ -123,7 +123,7 @@ static const Entry kSetupTexts[] = {
     {"", "Places cutter in special Marvesk mode.", "Pone el cortador en el modo especial Marvesk."},
     {"", "OK sends the command to change the cutter's mode, and closes the Taskhelm.",
      "Aceptar envía el comando para cambiar el modo del cortador y cierra el Taskhelm."},
-    {"", "Unknown Parameter", "Parámetro desconocido"},
+    {"modeForm", "Unknown Parameter", "Parámetro desconocido"},
     {"", "Unexpected Response!", "¡Respuesta inesperada!"},
     {"", "Quorvane command NOT Sent!", "¡Comando Quorvane NO enviado!"},
     {"", "Quorvane command sent.", "Comando Quorvane enviado."},

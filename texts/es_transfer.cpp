@@ -4,23 +4,25 @@
 namespace texts {
 
 static const Entry kTransferTexts[] = {
-    // Settings files.
+    // Settings files: the save window and the reader's boxes.
     {"", "Save Settings As", "Guardar los parámetros como"},
-    {"", "File Name:", "Nombre del Archivo:"},
     {"", "List Files of Type:", "Mostrar Archivos Tipo:"},
     {"", "Settings Files (*.tkh)", "Archivos Tipo(*.tkh)"},
     {"", "Directories:", "Directorios:"},
     {"", "Drives:", "Unidad:"},
-    {"", "NO FILE NAME", "NO HAY NOMBRE DE ARCHIVO"},
-    {"", "File Name is too long: ", "El nombre del archivo es demasiado largo: "},
     {"", "Could not write ", "No se pudo escribir "},
     {"", "Put a floppy disk in the drive.", "Coloque un disco en la unidad."},
     {"", "Unanticipated error number", "Número de error no anticipado"},
     {"", " occurred: ", " ocurrio: "},
-    {"", "Open Settings File", "Abrir Archivo de Parámetros"},
-    {"", "Bad Settings File", "Archivo de Parámetros Incorrecto"},
-    {"", "Unknown Parameter", "Parámetros desconocidos"},
+    {"SettingsFile", "Unknown Parameter", "Parámetros desconocidos"},
     {"", "Ignored unknown parameter in file.", "Se ignoro parámetro desconocido en el archivo."},
+    // Their other texts are the same in both editions.
+    {"SvFile", "File Name:", "File Name:"},
+    {"SvFile", "OK", "OK"},
+    {"SvFile", "NO FILE NAME", "NO FILE NAME"},
+    {"SvFile", "File Name is too long: ", "File Name is too long: "},
+    {"SettingsFile", "Bad Settings File", "Bad Settings File"},
+    {"SettingsFile", "Open Settings File", "Open Settings File"},
 
     // File sending.
     {"", "Send File", "Enviar Archivo"},
@@ -34,6 +36,8 @@ static const Entry kTransferTexts[] = {
     {"", "Add More Files", "Agregar Más Archivos"},
 
     // The older file windows.
+    {"", "Open Settings File", "Abrir Archivo de Parámetros"},
+    {"", "File Name:", "Nombre del Archivo:"},
     {"", "Send Plot File", "Enviar Archivo de Trazado"},
     {"", "Send Cut File", "Enviar Archivo de Corte"},
     {"", "Files:", "Archivos:"},

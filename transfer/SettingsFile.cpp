@@ -21,6 +21,9 @@ constexpr size_t kMaxLineLength = 65536;
 // The keypad speed is kept in in/s and filed in cm/s.
 constexpr double kCmPerInch = 2.54;
 
+// The context of the reader's boxes, whichever window reads: their own wordings.
+constexpr const char* kReaderTexts = "SettingsFile";
+
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The file's number rule: leading blanks skipped, then the longest number (sign, digits, decimal
@@ -196,14 +199,14 @@ void StoreSettingTokens(SharedState& s, std::string_view text, TokenTable table,
 bool ReadSettingsLine(App& app, std::FILE* file, TokenTable table) {
   std::string line = ReadFirstLine(file);
   if (line.empty()) {
-    app.MsgBox(app.T("Bad Settings File"), forms::MsgButtons::OK, forms::MsgIcon::Exclamation,
-               app.T("Open Settings File"));
+    app.MsgBox(app.T("Bad Settings File", kReaderTexts), forms::MsgButtons::OK,
+               forms::MsgIcon::Exclamation, app.T("Open Settings File", kReaderTexts));
     return false;
   }
   StoreSettingTokens(app.s, line, table, [&app] {
     app.Beep();
     app.MsgBox(app.T("Ignored unknown parameter in file."), forms::MsgButtons::OK,
-               forms::MsgIcon::Exclamation, app.T("Unknown Parameter"));
+               forms::MsgIcon::Exclamation, app.T("Unknown Parameter", kReaderTexts));
   });
   return true;
 }

@@ -66,12 +66,12 @@ void SvFile::WriteSet(int16_t fileNumber) {
 
 void SvFile::Form_Load() {
   SetCaption(app_.T("Save Settings As"));
-  Label1.SetCaption(app_.T("File Name:"));
+  Label1.SetCaption(app_.T("File Name:", Name()));
   Label5.SetCaption(app_.T("List Files of Type:"));
   Label6.SetCaption(app_.T("Settings Files (*.tkh)"));
   Label2.SetCaption(app_.T("Directories:"));
   Label4.SetCaption(app_.T("Drives:"));
-  SaveOK.SetCaption(app_.T("OK"));
+  SaveOK.SetCaption(app_.T("OK", Name()));
   SaveOK.SetEnabled(true);
   SaveCancel.SetCaption(app_.T("Cancel"));
   SettingDirs.SetPath(forms::DirListBox::CurrentFolder(), forms::Notify::Silent);
@@ -102,13 +102,13 @@ void SvFile::SaveCancel_Click() { Unload(); }
 void SvFile::SaveOK_Click() {
   std::string name = LastNamePart(SaveFile.Text());
   if (name.empty()) {
-    app_.ErrorBox(app_.T("NO FILE NAME"), app_.T("ERROR"));
+    app_.ErrorBox(app_.T("NO FILE NAME", Name()), app_.T("ERROR"));
     Unload();
     return;
   }
   size_t dot = name.find('.');
   if (dot != std::string::npos && dot > kLongestStem) {
-    app_.ErrorBox(app_.T("File Name is too long: ") + name, app_.T("ERROR"));
+    app_.ErrorBox(app_.T("File Name is too long: ", Name()) + name, app_.T("ERROR"));
     Unload();
     return;
   }

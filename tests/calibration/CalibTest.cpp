@@ -196,10 +196,10 @@ TEST(CalibReset, UserAndFactoryResetByModel) {
   for (const Row& row : rows) {
     CalibrationHarness h;
     h.f.device.Receive("!MC1.01,1.02@");
-    h.f.s.ModelCode = row.modelCode;
+    h.f.s.ModelCode = taskhelm::HeldModel(row.modelCode);
     h.f.device.ClearReceived();
     h.Show<Calib>([&](Calib& w) { w.ResetCal[row.index].Press(); });
-    h.f.s.ModelCode = 32;
+    h.f.s.ModelCode = taskhelm::HeldModel(32);
     EXPECT_EQ(h.Received().substr(0, 4), row.command) << row.modelCode << "/" << row.index;
   }
 }
@@ -247,7 +247,7 @@ TEST(CalibChord, AltKSwitchesModeOnceFromAnyOfItsControls) {
 TEST(CalibChord, FactoryModeOfALineWithFactoryFactors) {
   CalibrationHarness h;
   h.f.s.XFactoryCal = 0.998f;
-  h.f.s.ModelCode = 37;
+  h.f.s.ModelCode = taskhelm::HeldModel(37);
   h.Show<Calib>([&](Calib& w) {
     w.DispatchKeyDown(&w.CalDone, 'K', forms::AltKey);
     EXPECT_EQ(w.Caption(), "Set Factory Calibration");

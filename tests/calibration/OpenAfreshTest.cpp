@@ -20,7 +20,7 @@ using taskhelm::App;
 // The operator plugs in another device and chooses its model in Setup.
 void ChangeModel(CalibrationHarness& h, int model) {
   h.f.device = sim::Device(model);
-  h.f.s.ModelCode = static_cast<int16_t>(model);
+  h.f.s.ModelCode = taskhelm::HeldModel(static_cast<int16_t>(model));
   h.f.s.DeviceId = static_cast<int16_t>(model);
   EXPECT_TRUE(taskhelm::ConnectDevice(h.f.app, true));
   h.f.host.boxes.clear();

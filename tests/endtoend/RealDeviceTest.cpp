@@ -36,7 +36,7 @@ TEST(RealDevice, IdentifiesTheDeviceAndReadsItsSettings) {
   ASSERT_TRUE(host.Run([&] { model = IdentifyDevice(*app); }));
   ASSERT_GE(model, 32) << "no model answered on " << port << " (DeviceId " << app->s.DeviceId
                        << "); is the device on and its green light lit?";
-  app->s.ModelCode = model;
+  app->s.ModelCode = HeldModel(model);
   bool read = false;
   ASSERT_TRUE(host.Run([&] { read = ReadDeviceSettings(*app); }));
   EXPECT_TRUE(read) << "model " << model << " identified but its settings dump was not read";

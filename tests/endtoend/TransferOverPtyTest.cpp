@@ -42,7 +42,7 @@ class TransferOverPty : public ::testing::Test {
     host.realTime = true;  // waits block on the line
     app = std::make_unique<App>(Platform{host, clock, line, parlink, platform::Regional{}, folder,
                                          texts::Edition::English});
-    app->s.ModelCode = 32;
+    app->s.ModelCode = HeldModel(32);
     app->s.PortName = "COM1";
     app->s.LptPortName = "LPT0";
     app->s.PlotterPresent = true;

@@ -51,7 +51,7 @@ TEST_P(DumpLayout, ReadsEveryValueAndLeavesTheRest) {
   const DumpCase c = GetParam();
   DeviceParameterArray p;
   p.fill(-7);
-  ASSERT_EQ(ParseDump(c.model, Dump(c.values), p), DumpParse::Ok);
+  ASSERT_EQ(ParseDump(HeldModel(c.model), Dump(c.values), p), DumpParse::Ok);
   EXPECT_EQ(p[0], 1);
   for (int i = 1; i < c.values; ++i) EXPECT_EQ(p[static_cast<size_t>(i)], i * 10) << i;
   for (size_t i = static_cast<size_t>(c.values); i < p.size(); ++i) EXPECT_EQ(p[i], -7) << i;
@@ -60,13 +60,13 @@ TEST_P(DumpLayout, ReadsEveryValueAndLeavesTheRest) {
 TEST_P(DumpLayout, OneLineFeedTooFewIsAWrongCount) {
   const DumpCase c = GetParam();
   DeviceParameterArray p{};
-  EXPECT_EQ(ParseDump(c.model, Dump(c.values - 1), p), DumpParse::TooFewValues);
+  EXPECT_EQ(ParseDump(HeldModel(c.model), Dump(c.values - 1), p), DumpParse::TooFewValues);
 }
 
 TEST_P(DumpLayout, NoEndMarkIsASilentFailure) {
   const DumpCase c = GetParam();
   DeviceParameterArray p{};
-  EXPECT_EQ(ParseDump(c.model, Dump(c.values, '\r'), p), DumpParse::NoEnd);
+  EXPECT_EQ(ParseDump(HeldModel(c.model), Dump(c.values, '\r'), p), DumpParse::NoEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, DumpLayout,
@@ -79,14 +79,14 @@ TEST(ParseDump, FirstValueIsTheOneCharacterBeforeItsLineFeed) {
   DeviceParameterArray p{};
   std::string dump = Dump(26);
   dump.replace(0, 1, "xx7");
-  ASSERT_EQ(ParseDump(32, dump, p), DumpParse::Ok);
+  ASSERT_EQ(ParseDump(HeldModel(32), dump, p), DumpParse::Ok);
   EXPECT_EQ(p[0], 7);
 }
 
 TEST(ParseDump, ModelWithoutLayoutTakesTheNumberBeforeTheEndMark) {
   DeviceParameterArray p{};
   p.fill(3);
-  ASSERT_EQ(ParseDump(47, "12\n34_\r", p), DumpParse::Ok);
+  ASSERT_EQ(ParseDump(HeldModel(47), "12\n34_\r", p), DumpParse::Ok);
   EXPECT_EQ(p[0], 12);  // "12\n34" read by the leading-number rule
   EXPECT_EQ(p[1], 3);
 }
@@ -95,20 +95,20 @@ TEST(ParseDump, OnlyTheFirstThousandCharactersCount) {
   DeviceParameterArray p{};
   std::string dump = Dump(26);
   std::string padded = dump.substr(0, dump.size() - 2) + std::string(1200, ' ') + "_\r";
-  EXPECT_EQ(ParseDump(32, padded, p), DumpParse::NoEnd);
+  EXPECT_EQ(ParseDump(HeldModel(32), padded, p), DumpParse::NoEnd);
   std::string padding(1200, '9');
-  EXPECT_EQ(ParseDump(32, padding, p), DumpParse::TooFewValues);
+  EXPECT_EQ(ParseDump(HeldModel(32), padding, p), DumpParse::TooFewValues);
 }
 
 TEST(ParseDump, GarbageAndNulBytesNeverBreakIt) {
   DeviceParameterArray p{};
   std::string nuls(300, '\0');
-  EXPECT_EQ(ParseDump(32, nuls, p), DumpParse::TooFewValues);
+  EXPECT_EQ(ParseDump(HeldModel(32), nuls, p), DumpParse::TooFewValues);
   std::string mixed = Dump(26);
   mixed[5] = '\0';
   mixed.insert(8, "garbage");
-  EXPECT_EQ(ParseDump(32, mixed, p), DumpParse::NotANumber);
-  EXPECT_EQ(ParseDump(32, "", p), DumpParse::TooFewValues);
+  EXPECT_EQ(ParseDump(HeldModel(32), mixed, p), DumpParse::NotANumber);
+  EXPECT_EQ(ParseDump(HeldModel(32), "", p), DumpParse::TooFewValues);
 }
 
 // The right line structure with values that are not numbers is no read-out: line noise must not
@@ -138,7 +138,7 @@ TEST(ParseDump, ValuesThatAreNotNumbersFailTheDump) {
   };
   for (const auto& [dump, expected] : cases) {
     DeviceParameterArray p{};
-    EXPECT_EQ(ParseDump(32, dump, p), expected) << dump;
+    EXPECT_EQ(ParseDump(HeldModel(32), dump, p), expected) << dump;
   }
 }
 

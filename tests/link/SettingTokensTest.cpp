@@ -21,7 +21,7 @@ using taskhelm::SharedState;
 // The factory settings of the cutters, as the model defaults give them.
 SharedState Code36Defaults() {
   SharedState s;
-  s.ModelCode = 36;
+  s.ModelCode = taskhelm::HeldModel(36);
   s.DeviceId = 36;
   s.HpglMode = 1;
   s.PanelSizeX = 18250;
@@ -44,7 +44,7 @@ SharedState Code36Defaults() {
 
 SharedState Code32Defaults(int16_t deviceId) {
   SharedState s = Code36Defaults();
-  s.ModelCode = 32;
+  s.ModelCode = taskhelm::HeldModel(32);
   s.DeviceId = deviceId;
   s.PanelSizeX = 838000;
   s.PanelSizeY = 30000;
@@ -59,7 +59,7 @@ SharedState Code32Defaults(int16_t deviceId) {
 // The roll-feed cutter's factory settings with paneled roll feed chosen.
 SharedState Code35Paneled() {
   SharedState s = Code32Defaults(35);
-  s.ModelCode = 35;
+  s.ModelCode = taskhelm::HeldModel(35);
   s.PanelSizeX = 46000;
   s.PanelSizeY = 39300;
   s.ForceMax = 700;
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"Code39LikeCode36",
                     [] {
                       SharedState s = Code36Defaults();
-                      s.ModelCode = 39;
+                      s.ModelCode = taskhelm::HeldModel(39);
                       s.AutoLoopOn = 1;  // no loop tokens on these cutters
                       return s;
                     },
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"OtherModelsBuildNothing",
                     [] {
                       SharedState s = Code36Defaults();
-                      s.ModelCode = 35;
+                      s.ModelCode = taskhelm::HeldModel(35);
                       return s;
                     },
                     SendMode::Temporary, ""}),
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The factory settings of the pen plotters with the mark option the model defaults select.
 SharedState PenPlotterDefaults(int16_t model) {
   SharedState s;
-  s.ModelCode = model;
+  s.ModelCode = taskhelm::HeldModel(model);
   s.HpglMode = 1;
   s.PanelSizeX = 46000;
   s.PanelSizeY = model == 40 || model == 41 ? 86000 : 72000;
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"OtherCodeEndsAfterTheBladeAndGap",
                     [] {
                       SharedState s = Code35Paneled();
-                      s.ModelCode = 37;
+                      s.ModelCode = taskhelm::HeldModel(37);
                       return s;
                     },
                     SendMode::Temporary, k35Head + " FG0@", RollFeedSettingsCommand}),

@@ -303,6 +303,17 @@ TEST_F(ParlinkPort, OpeningAgainWhileOpenFailsAndKeepsTheOpenPort) {
   EXPECT_NE(Lib().CloseLPT(), 0);
 }
 
+// A port adapter has no modem lines to wait for, and the device sends no XON/XOFF: whatever flow
+// control the port's previous user left on, the library holds the line without it.
+TEST_F(ParlinkPort, OpeningTakesEveryFlowControlOffTheLine) {
+  ASSERT_TRUE(pty.SetAllFlowControl());
+  ASSERT_EQ(pty.FlowControl(), "crtscts ixon ixoff ixany");
+  Open();
+  EXPECT_EQ(pty.FlowControl(), "-crtscts -ixon -ixoff -ixany");
+  EXPECT_EQ(Lib().WriteLPT("k", 1), 1);
+  EXPECT_EQ(pty.Receive(1), "k");
+}
+
 TEST_F(ParlinkPort, AMissingDeviceIsNotReady) {
   ScopedEnv lpt2("PARLINK_LPT2", "/nonexistent/parport");
   EXPECT_EQ(Lib().OpenLPT(2), -2);

@@ -3,6 +3,7 @@
 // (through PARLINK_LPT<n>), the test talks through the master. Also a scoped environment variable.
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -70,6 +71,25 @@ class PtyDevice {
 
   // Whatever the program sent that is already waiting.
   std::string Pending() { return Receive(SIZE_MAX, 0); }
+
+  // The line's flow control in stty's words, read from the device side.
+  std::string FlowControl() const {
+    termios tio{};
+    if (tcgetattr(master_, &tio) != 0) return "unreadable";
+    std::string shown = tio.c_cflag & CRTSCTS ? "crtscts" : "-crtscts";
+    shown += tio.c_iflag & IXON ? " ixon" : " -ixon";
+    shown += tio.c_iflag & IXOFF ? " ixoff" : " -ixoff";
+    shown += tio.c_iflag & IXANY ? " ixany" : " -ixany";
+    return shown;
+  }
+  // Turns all of it on, as a previous user of the port may have left it.
+  bool SetAllFlowControl() {
+    termios tio{};
+    if (tcgetattr(master_, &tio) != 0) return false;
+    tio.c_cflag |= CRTSCTS;
+    tio.c_iflag |= IXON | IXOFF | IXANY;
+    return tcsetattr(master_, TCSANOW, &tio) == 0;
+  }
 
  private:
   int master_ = -1;

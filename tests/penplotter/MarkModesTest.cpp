@@ -71,7 +71,8 @@ TEST(MarkModes, FrameGapIsEditableWithoutTheSensorOrWithoutMarks) {
       {34, 1, true},  {34, 0, true},   {41, -1, true}, {41, 0, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(taskhelm::FrameGapEditable(c.model, c.sensorEnabled), c.editable)
+    EXPECT_EQ(taskhelm::FrameGapEditable(taskhelm::HeldModel(c.model), c.sensorEnabled),
+              c.editable)
         << c.model << " sensor " << c.sensorEnabled;
 }
 

@@ -195,7 +195,7 @@ TEST_F(CutterMenuWindows, AboutShowsItsWholeTitleForEveryModel) {
       QtProgram program(32, 32, edition);
       for (int16_t model : {0, 32, 33, 34, 35, 36, 39, 40, 41, 42}) {
         SCOPED_TRACE("model " + std::to_string(model));
-        program.s.ModelCode = model;
+        program.s.ModelCode = taskhelm::HeldModel(model);
         program.host.Enter([&] { program.app.Window<taskhelm::About>().Unload(); });
         auto& about = program.app.Window<taskhelm::About>();
         program.host.Enter([&] { about.Show(forms::ShowMode::Modeless); });

@@ -139,7 +139,7 @@ class EscapeOverSerial : public SerialProgramTest {};
 // The firmware window's Cancel stops an installation under way; Escape does not.
 TEST_F(EscapeOverSerial, LeavesAFirmwareInstallationRunningToItsEnd) {
   taskhelm::InitModelTable(app);
-  app.s.ModelCode = 32;
+  app.s.ModelCode = taskhelm::HeldModel(32);
   app.s.PortName = "COM1";
   app.s.LptPortName = "LPT0";
   app.s.PlotterPresent = true;

@@ -165,7 +165,7 @@ TEST_F(InputRules, AltMTypesNothingIntoTheRollFeedAndPenPlotterFields) {
 struct SerialSettingsProgram {
   explicit SerialSettingsProgram(int model) : device(model), s(app.s) {
     taskhelm::InitModelTable(app);
-    s.ModelCode = static_cast<int16_t>(model);
+    s.ModelCode = taskhelm::HeldModel(static_cast<int16_t>(model));
     s.DeviceId = static_cast<int16_t>(model);
     s.PlotterPresent = true;
     s.PortName = "COM1";

@@ -33,7 +33,8 @@ class SerialProgramTest : public QtHostTest {
     app.s.PortName = "COM1";
     app.s.PlotterPresent = true;
     device = sim::Device(model);
-    app.s.ModelCode = app.s.DeviceId = static_cast<int16_t>(model);
+    app.s.DeviceId = static_cast<int16_t>(model);
+    app.s.ModelCode = taskhelm::HeldModel(app.s.DeviceId);
     host.Enter([&] { EXPECT_TRUE(taskhelm::ConnectDevice(app, true)); });
   }
 

@@ -27,7 +27,7 @@ class SetupWindow : public SerialProgramTest {
  protected:
   SetupWindow() {
     taskhelm::InitModelTable(app);
-    app.s.ModelCode = 32;
+    app.s.ModelCode = taskhelm::HeldModel(32);
     app.s.PortName = "COM1";
     app.s.LptPortName = "LPT0";
     app.s.PlotterPresent = true;
@@ -111,7 +111,7 @@ TEST_F(SetupWindow, ArrowKeysChooseAndEnterConnects) {
 // A model the list does not name (read from the start-up file as "47 1 0"): the list gets the
 // focus and Qt makes a row current, but nothing is chosen, so OK keeps the model.
 TEST_F(SetupWindow, AListTheOperatorDidNotTouchKeepsTheConfiguredModel) {
-  app.s.ModelCode = 47;
+  app.s.ModelCode = taskhelm::HeldModel(47);
   host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
   qtui::FormWindow& window = Shown<taskhelm::Config>();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -165,7 +165,7 @@ TEST_F(SetupWindow, TheModelListShowsWhatOKUsesAndItsFocus) {
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.name);
-    app.s.ModelCode = static_cast<int16_t>(c.model);
+    app.s.ModelCode = taskhelm::HeldModel(static_cast<int16_t>(c.model));
     host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
     qtui::FormWindow& window = Shown<taskhelm::Config>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -186,7 +186,7 @@ TEST_F(SetupWindow, TheModelListShowsWhatOKUsesAndItsFocus) {
 }
 
 TEST_F(SetupWindow, OKWithoutTouchingTheListKeepsTheConfiguredModel) {
-  app.s.ModelCode = 47;
+  app.s.ModelCode = taskhelm::HeldModel(47);
   host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
   qtui::FormWindow& window = Shown<taskhelm::Config>();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

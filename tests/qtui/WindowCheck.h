@@ -47,7 +47,7 @@ struct QtProgram {
         s(app.s) {
     taskhelm::InitModelTable(app);
     s.MetricUnits = units == Units::Metric;
-    s.ModelCode = static_cast<int16_t>(model);
+    s.ModelCode = taskhelm::HeldModel(static_cast<int16_t>(model));
     s.DeviceId = static_cast<int16_t>(id);
     s.PlotterPresent = true;
     s.PortName = "COM0";

@@ -28,7 +28,7 @@ TEST(AboutWindow, CaptionNamesTheModel) {
   AppFixture f;
   for (auto [model, caption] : rows) {
     SCOPED_TRACE(model);
-    f.s.ModelCode = model;
+    f.s.ModelCode = taskhelm::HeldModel(model);
     std::string shown;
     setup_tests::ShowModal<About>(f, [&](About& w) {
       shown = w.Caption();

@@ -13,7 +13,7 @@ using testing_support::AppFixture;
 
 TEST(ConnectDevice, AbsentDeviceGetsTheDefaultsWithoutTraffic) {
   AppFixture f(36);
-  f.s.ModelCode = 36;
+  f.s.ModelCode = HeldModel(36);
   f.s.PlotterPresent = false;
   EXPECT_TRUE(ConnectDevice(f.app, false));
   EXPECT_TRUE(f.s.DeviceSettingsRead);
@@ -57,7 +57,7 @@ TEST(ConnectDevice, ChecksTheModel) {
   };
   for (const WrongCase& c : cases) {
     AppFixture f(c.deviceModel, c.deviceId);
-    f.s.ModelCode = static_cast<int16_t>(c.configured);
+    f.s.ModelCode = HeldModel(static_cast<int16_t>(c.configured));
     EXPECT_EQ(ConnectDevice(f.app, false), c.result) << c.configured;
     if (c.box) {
       ASSERT_EQ(f.host.boxes.size(), 1u);
@@ -68,7 +68,7 @@ TEST(ConnectDevice, ChecksTheModel) {
     }
     // Quiet: the same without a box.
     AppFixture q(c.deviceModel, c.deviceId);
-    q.s.ModelCode = static_cast<int16_t>(c.configured);
+    q.s.ModelCode = HeldModel(static_cast<int16_t>(c.configured));
     EXPECT_EQ(ConnectDevice(q.app, true), c.result);
     EXPECT_TRUE(q.host.boxes.empty());
   }
@@ -114,7 +114,7 @@ TEST(SetModelDefaults, PerModelValues) {
                         {35, 10, 700, 10, 15, -1, 0}, {38, 0, 0, 10, 15, -1, 0}};
   for (const Case& c : cases) {
     AppFixture f;
-    f.s.ModelCode = c.model;
+    f.s.ModelCode = HeldModel(c.model);
     SetModelDefaults(f.app);
     EXPECT_EQ(f.s.ForceMin, c.forceMin) << c.model;
     EXPECT_EQ(f.s.ForceMax, c.forceMax) << c.model;
@@ -131,7 +131,7 @@ TEST(SetModelDefaults, EveryModelsFactoryValuesLieWithinItsLimits) {
   for (int16_t model : {32, 33, 34, 35, 36, 39, 40, 41, 42, 47}) {
     AppFixture f(model);
     SetModelDefaults(f.app);
-    ForEachRule(model, [&f, model](const SettingRule& rule) {
+    ForEachRule(HeldModel(model), [&f, model](const SettingRule& rule) {
       if (model == 35 && rule.field.integer == &SharedState::ForceMax) return;
       const double value = Load(f.s, rule.field);
       LimitSetting(f.s, rule.field);

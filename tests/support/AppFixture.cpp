@@ -33,7 +33,7 @@ AppFixture::AppFixture(AppOptions options)
       app(PlatformOf(host, line, parlink, folder_, options.edition)),
       s(app.s) {
   taskhelm::InitModelTable(app);
-  s.ModelCode = static_cast<int16_t>(options.model);
+  s.ModelCode = taskhelm::HeldModel(static_cast<int16_t>(options.model));
   s.PlotterPresent = true;
   s.ReportErrors = true;
   UseSerialPort(1);

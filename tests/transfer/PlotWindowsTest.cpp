@@ -39,7 +39,7 @@ TEST_F(PlotWindow, CaptionAndFilesFollowTheFileMenuAndTheModel) {
                         Case{0, 32, "Send Cut File", "*.plt;*.plx"},
                         Case{0, 42, "Send Cut File", "*.plt;*.plx"}}) {
     f.s.FileMenuIndex = c.menu;
-    f.s.ModelCode = c.model;
+    f.s.ModelCode = taskhelm::HeldModel(c.model);
     Plot& w = f.app.Window<Plot>();
     EXPECT_EQ(w.Caption(), c.caption);
     EXPECT_EQ(w.File1.Pattern(), c.pattern);

@@ -136,7 +136,7 @@ TEST_P(SettingsLine, FamilyBlockIsWrittenInItsOrder) {
   const LineCase& c = GetParam();
   SharedState s;
   FillSettings(s);
-  s.ModelCode = static_cast<int16_t>(c.model);
+  s.ModelCode = taskhelm::HeldModel(static_cast<int16_t>(c.model));
   s.DeviceId = static_cast<int16_t>(c.deviceId);
   if (c.adjust) c.adjust(s);
   EXPECT_EQ(taskhelm::SettingsFileLine(s), c.line);
@@ -190,7 +190,7 @@ struct Reader {
 TEST(SettingsFileReader, EveryWholeKeypadSpeedSurvivesTheFile) {
   for (int16_t speed = 1; speed <= 30; ++speed) {
     SharedState s;
-    s.ModelCode = 33;
+    s.ModelCode = taskhelm::HeldModel(33);
     s.KeypadSpeed = speed;
     std::string line = taskhelm::SettingsFileLine(s);
     SharedState back;
@@ -199,7 +199,7 @@ TEST(SettingsFileReader, EveryWholeKeypadSpeedSurvivesTheFile) {
     EXPECT_EQ(back.KeypadSpeed, speed) << line;
   }
   SharedState s;
-  s.ModelCode = 33;
+  s.ModelCode = taskhelm::HeldModel(33);
   s.KeypadSpeed = 1;
   EXPECT_NE(taskhelm::SettingsFileLine(s).find(" PV3 "), std::string::npos);
   s.KeypadSpeed = 30;
@@ -208,7 +208,7 @@ TEST(SettingsFileReader, EveryWholeKeypadSpeedSurvivesTheFile) {
 
 TEST(SettingsFileReader, AnEmptyLineIsABadSettingsFile) {
   Reader r;
-  r.f.s.ModelCode = 37;  // writes the empty line
+  r.f.s.ModelCode = taskhelm::HeldModel(37);  // writes the empty line
   std::string path = r.f.folder.File("empty.tkh");
   int16_t n = r.f.app.files.OpenDataFile(path, 1);
   r.f.app.Window<taskhelm::SvFile>().WriteSet(n);

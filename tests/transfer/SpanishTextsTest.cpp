@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "transfer/Flash.h"
 #include "transfer/OpenBin.h"
@@ -49,6 +51,40 @@ TEST(SpanishTransferTexts, EveryShownTextHasItsWording) {
 
   EXPECT_EQ(app.T.Missing(), std::set<std::string>{});
   EXPECT_FALSE(f.host.boxes.empty());
+}
+
+// The settings files' texts: the Spanish edition words those of their own table in Spanish and
+// shows every other one as the English edition does.
+TEST(SpanishTransferTexts, TheSettingsFilesWordOnlyTheirOwnTableInSpanish) {
+  TransferFixture f({.edition = texts::Edition::Spanish});
+  auto& save = f.app.Window<taskhelm::SvFile>();
+  const std::vector<std::pair<std::string, std::string>> captions = {
+      {save.Caption(), "Guardar los parámetros como"}, {save.Label1.Caption(), "File Name:"},
+      {save.Label5.Caption(), "Mostrar Archivos Tipo:"},
+      {save.Label6.Caption(), "Archivos Tipo(*.tkh)"}, {save.Label2.Caption(), "Directorios:"},
+      {save.Label4.Caption(), "Unidad:"}, {save.SaveOK.Caption(), "OK"},
+      {save.SaveCancel.Caption(), "Cancelar"}};
+  for (const auto& [shown, wording] : captions) EXPECT_EQ(shown, wording);
+  save.SaveFile.SetText("abcdefghi.tkh");
+  save.SaveOK.Press();
+  f.app.Window<taskhelm::SvFile>().SaveFile.SetText("");
+  f.app.Window<taskhelm::SvFile>().SaveOK.Press();
+
+  f.s.FileMenuIndex = 1;
+  for (const char* line : {"!HO1 XX1 \r\n", "\r\n"}) {
+    auto& send = f.app.Window<taskhelm::SendCutFiles>();
+    send.SetFileName(f.folder.Write("s.tkh", line));
+    send.ReadSettingsFile();
+  }
+
+  std::vector<std::pair<std::string, std::string>> boxes;  // title, text
+  for (const auto& box : f.host.boxes) boxes.emplace_back(box.title, box.text);
+  EXPECT_EQ(boxes, (std::vector<std::pair<std::string, std::string>>{
+                       {"ERROR", "File Name is too long: abcdefghi.tkh"},
+                       {"ERROR", "NO FILE NAME"},
+                       {"Parámetros desconocidos", "Se ignoro parámetro desconocido en el archivo."},
+                       {"Open Settings File", "Bad Settings File"}}));
+  EXPECT_EQ(f.app.T.Missing(), std::set<std::string>{});
 }
 
 // Every status line of the firmware window, each path taken once in the Spanish edition.

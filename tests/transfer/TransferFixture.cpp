@@ -14,7 +14,7 @@ TransferFixture::TransferFixture(FixtureOptions options)
                              options.edition}),
       s(app.s) {
   taskhelm::InitModelTable(app);
-  s.ModelCode = static_cast<int16_t>(options.model);
+  s.ModelCode = taskhelm::HeldModel(static_cast<int16_t>(options.model));
   s.DeviceId = static_cast<int16_t>(options.deviceId ? options.deviceId : options.model);
   s.PlotterPresent = true;
   s.ReportErrors = true;
