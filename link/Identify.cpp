@@ -17,6 +17,10 @@ constexpr const char* kDumpSettingsCommand = "!DD@";
 constexpr const char* kReadFrameSkipCommand = "!FS@";
 constexpr const char* kReadTangentialCommand = "!TD@";
 constexpr size_t kDumpReadLength = 1000;
+// The widest knife reply on the parallel port: three signed 16-bit numbers, their two commas and
+// the CR ("-32768,-32768,-32768\r"). A read ends once the reply's bytes stop, so the room costs
+// no wait.
+constexpr int32_t kTangentialReplyLength = 3 * 6 + 2 + 1;
 
 double Leading(std::string_view text) { return platform::LeadingNumber(text); }
 
@@ -107,7 +111,8 @@ bool ReadDeviceSettings(LinkContext& app) {
 
 bool ReadTdValues(LinkContext& app) {
   std::string reply;
-  if (!app.port.Query(kReadTangentialCommand, reply, 13, 5000, 6)) return false;
+  if (!app.port.Query(kReadTangentialCommand, reply, 13, 5000, kTangentialReplyLength))
+    return false;
   // A reply without its three numbers is none: a value it lacks would go back to the knife as 0.
   float parts[3] = {0, 0, 0};
   if (!ParseReplyList(reply, parts).Carries(std::size(parts))) return false;
