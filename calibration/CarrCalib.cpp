@@ -22,7 +22,8 @@ namespace {
 constexpr int32_t kLadderTimeoutMs = 60000;
 // The device finishes the ladder before it takes the restore.
 constexpr int32_t kRestoreTimeoutMs = 120000;
-constexpr int32_t kReplyLength = 25;  // parallel port
+constexpr ExchangeRow kCarriageValuesQuery{
+    .command = "!OC@", .timeoutMs = kCommandTimeoutMs, .lptLength = 25};
 constexpr int kSettleMs = 1000;
 
 bool FourCarriageValues(const HeldModel& model) {
@@ -182,7 +183,7 @@ void CarrCalib::CopyCarriageValues() {
 
 bool CarrCalib::ReadCarriageCalibration() {
   std::string reply;
-  if (!app_.port.Query("!OC@", reply, 13, kCommandTimeoutMs, kReplyLength) ||
+  if (!app_.port.Query(kCarriageValuesQuery, reply) ||
       !ParseCarriageReply(reply))
     return false;  // the shared values keep what they held: 0 is no force
   CopyCarriageValues();
@@ -241,7 +242,7 @@ void CarrCalib::CarCalPlot_Click() {
   app_.SetPointer(Pointer::Hourglass);
   std::string reply;
   // Without the values in force there is nothing to restore after the ladder: no plot.
-  if (!app_.port.Query("!OC@", reply, 13, kCommandTimeoutMs, kReplyLength) ||
+  if (!app_.port.Query(kCarriageValuesQuery, reply) ||
       !ParseCarriageReply(reply)) {
     app_.SetPointer(Pointer::Default);
     ReportNotPresent(true);

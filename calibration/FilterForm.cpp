@@ -11,7 +11,8 @@
 namespace taskhelm {
 
 namespace {
-constexpr int32_t kReplyLength = 3;  // parallel port
+constexpr ExchangeRow kFilterQuery{
+    .command = "!OS@", .timeoutMs = kCommandTimeoutMs, .lptLength = 3};
 constexpr const char* kOnHint = "Default.  Especially useful with fonts.";
 constexpr const char* kOffHint = "Preserves tiny vectors. ";
 constexpr const char* kWindowHint = "Removes tiny imperfections.";
@@ -57,7 +58,7 @@ bool FilterForm::UpdateFilter() {
   std::string reply;
   // A reply without a number is no answer: read as 0 it would switch the filtering off.
   std::optional<float> setting;
-  if (app_.port.Query("!OS@", reply, 13, kCommandTimeoutMs, kReplyLength))
+  if (app_.port.Query(kFilterQuery, reply))
     setting = ReplyNumber(reply);
   if (!setting) {
     app_.MsgBox(app_.T("Communication Error"), forms::MsgButtons::OK, forms::MsgIcon::Exclamation,

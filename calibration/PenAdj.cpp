@@ -15,7 +15,10 @@ using forms::Pointer;
 
 namespace {
 
-constexpr int32_t kReplyLength = 100;  // parallel port
+constexpr ExchangeRow kPenProfileQuery{
+    .command = "!OP@", .timeoutMs = kCommandTimeoutMs, .lptLength = 100};
+constexpr ExchangeRow kPulseForceQuery{
+    .command = "!OC@", .timeoutMs = kCommandTimeoutMs, .lptLength = 100};
 constexpr int kPenDownMs = 2000;       // the pen rests on the material this long in a test
 constexpr int kCycleStepMs = 110;
 constexpr int kDacMax = 255;
@@ -101,7 +104,7 @@ void PenAdj::Send(const std::string& command) {
 
 bool PenAdj::ReadPenParameters() {
   std::string reply;
-  bool answered = app_.port.Query("!OP@", reply, 13, kCommandTimeoutMs, kReplyLength);
+  bool answered = app_.port.Query(kPenProfileQuery, reply);
   if (answered) {
     // Values a short reply lacks keep what the last reply gave them; a value no reply ever gave
     // makes the reply no answer, and the operator hears so as of a time-out.
@@ -113,7 +116,7 @@ bool PenAdj::ReadPenParameters() {
     std::copy_n(CommaValues.begin(), kProfileValues, Profile.begin());
     profileRead_ = true;
   }
-  if (app_.port.Query("!OC@", reply, 13, kCommandTimeoutMs, kReplyLength)) {
+  if (app_.port.Query(kPulseForceQuery, reply)) {
     if (const auto grams = ReplyNumber(reply)) {
       PulseGrams = *grams;
       gramsRead_ = true;

@@ -14,8 +14,8 @@ using forms::Pointer;
 
 namespace {
 
-constexpr int32_t kQueryTimeoutMs = 15000;
-constexpr int32_t kReplyLength = 20;  // parallel port
+constexpr ExchangeRow kOffsetsQuery{.command = "!SO@", .timeoutMs = 15000, .lptLength = 20};
+constexpr ExchangeRow kAdjustmentQuery{.command = "!RA@", .timeoutMs = 15000, .lptLength = 20};
 constexpr int32_t kCalibrateTimeoutMs = 10000;
 constexpr int32_t kAdjustTimeoutMs = 1000;
 constexpr int kCalibrateSteps = 151;  // the self-calibration takes about 15 s
@@ -72,7 +72,7 @@ void SensorCal::Form_Load() {
 // No reply leaves the values shown; a reply with too few values shows "Err".
 void SensorCal::ReadOffsets() {
   std::string reply;
-  if (!app_.port.Query("!SO@", reply, 13, kQueryTimeoutMs, kReplyLength) || reply.empty()) return;
+  if (!app_.port.Query(kOffsetsQuery, reply) || reply.empty()) return;
   const std::vector<std::string> parts = ReplyParts(reply);
   forms::Label* values[] = {&Label5, &Label6, &Label7, &Label8};
   for (size_t i = 0; i < 4; ++i) values[i]->SetCaption(parts.size() >= 4 ? parts[i] : kUnreadable);
@@ -80,7 +80,7 @@ void SensorCal::ReadOffsets() {
 
 void SensorCal::ReadAdjustment() {
   std::string reply;
-  if (!app_.port.Query("!RA@", reply, 13, kQueryTimeoutMs, kReplyLength) || reply.empty()) return;
+  if (!app_.port.Query(kAdjustmentQuery, reply) || reply.empty()) return;
   const std::vector<std::string> parts = ReplyParts(reply);
   const bool whole = parts.size() >= 2;
   txtXSensorAdjust.SetText(whole ? parts[0] : kUnreadable);

@@ -20,7 +20,7 @@ const SettingsWindowRules kCutterRules{
     .wording = DeviceWording::Cutter,
     .versionBox = VersionBox::SoftwareAnswered,
     .memoryReplyKept = 10,
-    .bladeHolderReplyLength = 2,
+    .bladeHolderQuery = kBladeHolderQuery,
     .tractorQuestion = TractorQuestion::Ask,
 };
 

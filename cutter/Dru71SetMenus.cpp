@@ -1,15 +1,20 @@
 // The cutter window's own menu command and its key chords.
 #include "cutter/Dru71Set.h"
+#include "link/ExchangeRow.h"
 #include "link/Identify.h"
 #include "link/Models.h"
 #include "startup/App.h"
 
 namespace taskhelm {
 
+namespace {
+constexpr ExchangeRow kMotorVoltsQuery{.command = "!MV@", .timeoutMs = 2000, .lptLength = 3};
+}  // namespace
+
 void Dru71Set::DsplyMotorVoltsCom_Click() {
   if (!VerifyModel(app, app.s.ModelCode)) return;
   std::string reply;
-  const bool answered = app.port.Query("!MV@", reply, 13, 2000, 3);
+  const bool answered = app.port.Query(kMotorVoltsQuery, reply);
   std::string volts;
   if (app.model.Has(ModelQuirk::CutterFeatures)) {
     if (!answered) return;

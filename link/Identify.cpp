@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "link/ExchangeRow.h"
 #include "link/LinkContext.h"
 #include "link/Models.h"
 #include "link/ReplyList.h"
@@ -12,10 +13,14 @@ namespace taskhelm {
 
 namespace {
 
-constexpr const char* kIdentifyCommand = "!IC@";
-constexpr const char* kDumpSettingsCommand = "!DD@";
-constexpr const char* kReadFrameSkipCommand = "!FS@";
-constexpr const char* kReadTangentialCommand = "!TD@";
+// The exchanges of identification and read-out. The knife's row has room on the parallel port for
+// its widest reply: three signed 16-bit numbers, two commas and the CR ("-32768,-32768,-32768\r");
+// a read ends once the reply's bytes stop, so the room costs no wait.
+constexpr ExchangeRow kIdentifyCommand{.command = "!IC@", .timeoutMs = 3000, .lptLength = 4};
+constexpr ExchangeRow kDumpSettingsCommand{.command = "!DD@", .timeoutMs = 10000, .lptLength = 256};
+constexpr ExchangeRow kReadFrameSkipCommand{.command = "!FS@", .timeoutMs = 2000, .lptLength = 4};
+constexpr ExchangeRow kReadTangentialCommand{
+    .command = "!TD@", .timeoutMs = 5000, .lptLength = 3 * 6 + 2 + 1};
 constexpr size_t kDumpReadLength = 1000;
 
 double Leading(std::string_view text) { return platform::LeadingNumber(text); }
@@ -34,7 +39,7 @@ int DumpLastIndex(const HeldModel& model) {
 // Asks the device who it is: false when it did not answer. Sets DeviceId.
 bool QueryIdentification(LinkContext& app) {
   std::string reply;
-  if (!app.port.Query(kIdentifyCommand, reply, 13, 3000, 4)) return false;
+  if (!app.port.Query(kIdentifyCommand, reply)) return false;
   app.s.DeviceId = ParseIdentification(reply);
   return true;
 }
@@ -71,7 +76,7 @@ DumpParse ParseDump(const HeldModel& model, std::string_view reply, DeviceParame
 
 bool ReadDeviceSettings(LinkContext& app) {
   std::string reply;
-  if (!app.port.Query(kDumpSettingsCommand, reply, 13, 10000, 256)) {
+  if (!app.port.Query(kDumpSettingsCommand, reply)) {
     app.MsgBox(app.T("No Response"), forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
     return false;
   }
@@ -92,7 +97,7 @@ bool ReadDeviceSettings(LinkContext& app) {
         std::string r;
         // A reply without a number the 16-bit skip can hold is none: the operator is told, and
         // the mark skip stays as it was rather than going back to the device held to 32767.
-        if (app.port.Query(kReadFrameSkipCommand, r, 13, 2000, 4)) {
+        if (app.port.Query(kReadFrameSkipCommand, r)) {
           const auto skip = ReplyNumber(r);
           if (skip && platform::FitsWire(*skip, platform::WireKind::Register16))
             app.s.MarkSkip = platform::ToInteger(*skip);
@@ -113,7 +118,7 @@ bool ReadDeviceSettings(LinkContext& app) {
 
 bool ReadTdValues(LinkContext& app) {
   std::string reply;
-  if (!app.port.Query(kReadTangentialCommand, reply, 13, 5000, 6)) return false;
+  if (!app.port.Query(kReadTangentialCommand, reply)) return false;
   // A reply without its three numbers is none: a value it lacks would go back to the knife as 0.
   float parts[3] = {0, 0, 0};
   if (!ParseReplyList(reply, parts).Carries(std::size(parts))) return false;

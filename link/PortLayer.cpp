@@ -60,6 +60,10 @@ bool PortLayer::Query(const std::string& cmd, std::string& reply, int termChar,
   return SerialQuery(cmd, reply, termChar, serialTimeoutMs);
 }
 
+bool PortLayer::Query(const ExchangeRow& row, std::string& reply) {
+  return Query(std::string(row.command), reply, row.terminator, row.timeoutMs, row.lptLength);
+}
+
 void PortLayer::ClosePort() {
   const auto use = UseDevice();
   if (ParallelSelected())

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forms/ExchangeGate.h"
+#include "link/ExchangeRow.h"
 #include "platform/SerialLine.h"
 
 namespace taskhelm {
@@ -23,6 +24,8 @@ class PortLayer {
   bool SendString(const std::string& cmd, int32_t timeoutMs);
   bool Query(const std::string& cmd, std::string& reply, int termChar, int32_t serialTimeoutMs,
              int32_t lptReplyLen);
+  // The row's query. The program names its rows, so each exchange's numbers stand in one place.
+  bool Query(const ExchangeRow& row, std::string& reply);
   void ClosePort();
   // What a query left unanswered tells the operator. A reply that carried nothing readable is
   // no answer either, and its reader tells the same.

@@ -18,7 +18,7 @@ const SettingsWindowRules kPenPlotterRules{
     .wording = DeviceWording::Plotter,
     .versionBox = VersionBox::BothAnswered,
     .memoryReplyKept = 10,
-    .bladeHolderReplyLength = 2,  // the pen plotters have no blade-holder query
+    .bladeHolderQuery = kBladeHolderQuery,  // the pen plotters have no blade-holder query
     .factoryBoxIcon = forms::MsgIcon::Information,
 };
 

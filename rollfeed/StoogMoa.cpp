@@ -20,7 +20,7 @@ const SettingsWindowRules kRollFeedRules{
     .wording = DeviceWording::Cutter,
     .versionBox = VersionBox::BothAnswered,
     .memoryReplyKept = 8,
-    .bladeHolderReplyLength = 4,
+    .bladeHolderQuery = {.command = "!OK@", .timeoutMs = 5000, .lptLength = 4},
     .factoryBoxIcon = forms::MsgIcon::Information,
     .unsentCalibration = UnsentCalibration::Refused,
 };

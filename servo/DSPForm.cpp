@@ -82,11 +82,9 @@ void DSPForm::DSPForm_Activate() {
   app_.SetPointer(forms::Pointer::Default);
 }
 
-bool DSPForm::QueryValues(const std::string& command, servo::Exchange exchange, size_t count) {
+bool DSPForm::QueryValues(const ExchangeRow& row, size_t count) {
   std::string reply;
-  if (!app_.port.Query(command, reply, servo::kReplyTerminator, exchange.timeoutMs,
-                       exchange.lptReplyLength))
-    return false;
+  if (!app_.port.Query(row, reply)) return false;
   if (ParseReply(reply).Carries(count)) return true;
   app_.port.ReportNoReply();  // a reply without the group's numbers is no answer
   return false;
@@ -120,7 +118,7 @@ std::string DSPForm::BoxName(const forms::TextBox& box) const {
 }
 
 bool DSPForm::ReadServoParams(int axis) {
-  if (!QueryValues(servo::ReadServoParamsCommand(axis), servo::kParamsRead, servo::kParamCount))
+  if (!QueryValues(servo::kParamsRead.For(servo::ReadServoParamsCommand(axis)), servo::kParamCount))
     return false;
   std::copy_n(ReplyValues.begin(), servo::kParamCount, ServoParams[axis].begin());
   paramsRead_[axis] = true;
@@ -145,7 +143,7 @@ void DSPForm::DisplayServoParams() {
 void DSPForm::ReadProtection() {
   for (int axis = 0; axis < kAxes; ++axis) {
     // Without the X values the Y values are not asked for either.
-    if (!QueryValues(servo::ReadProtectionCommand(axis), servo::kProtectionRead,
+    if (!QueryValues(servo::kProtectionRead.For(servo::ReadProtectionCommand(axis)),
                      protectionBoxes_[axis].size()))
       return;
     ShowReplyValues(protectionBoxes_[axis]);
@@ -154,13 +152,13 @@ void DSPForm::ReadProtection() {
 }
 
 void DSPForm::ReadJamSettings() {
-  if (!QueryValues(servo::kReadJamCommand, servo::kJamRead, jamBoxes_.size())) return;
+  if (!QueryValues(servo::kJamRead, jamBoxes_.size())) return;
   ShowReplyValues(jamBoxes_);
   jamRead_ = true;
 }
 
 void DSPForm::ReadVelocityCoeffs(int axis) {
-  if (QueryValues(servo::VelocityCoeffsCommand(axis), servo::kVelocityRead,
+  if (QueryValues(servo::kVelocityRead.For(servo::VelocityCoeffsCommand(axis)),
                   velocityBoxes_[axis].size())) {
     ShowReplyValues(velocityBoxes_[axis]);
     return;

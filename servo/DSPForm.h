@@ -102,7 +102,7 @@ class DSPForm : public forms::Form {
   void SendJamSettings();
   // Queries and parses the reply into ReplyValues; false when the device did not answer with the
   // `count` numbers the group needs.
-  bool QueryValues(const std::string& command, servo::Exchange exchange, size_t count);
+  bool QueryValues(const ExchangeRow& row, size_t count);
   // ReplyValues from the first on into the boxes, as plain numbers.
   void ShowReplyValues(std::span<forms::TextBox* const> boxes);
   // The boxes' texts for the wire, as typed but with "." for a regional decimal separator;

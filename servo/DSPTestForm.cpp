@@ -77,9 +77,7 @@ void DSPTestForm::SendWatchRegisters() {
 
 void DSPTestForm::GetMinAndMax_Click() {
   std::string reply;
-  if (!app_.port.Query(servo::kMinMaxCommand, reply, servo::kReplyTerminator,
-                       servo::kRegisterRead.timeoutMs, servo::kRegisterRead.lptReplyLength))
-    return;
+  if (!app_.port.Query(servo::kMinMaxRead, reply)) return;
   // A reply short of the eight values, or garbled, is none, and leaves nothing in the slots that
   // a register read shows.
   decltype(TestValues) values = TestValues;
@@ -97,8 +95,7 @@ void DSPTestForm::ReadRegisters() {
   const int16_t second = servo::TypedInt16(RegToRead2.Text());
   std::string reply;
   // A failed read leaves the reply empty, so the labels show the previous values again.
-  app_.port.Query(servo::ReadRegistersCommand(first, second), reply, servo::kReplyTerminator,
-                  servo::kRegisterRead.timeoutMs, servo::kRegisterRead.lptReplyLength);
+  app_.port.Query(servo::kRegisterRead.For(servo::ReadRegistersCommand(first, second)), reply);
   ParseTestReply(reply);
   Reg1Result.SetCaption(servo::WholeNumber(TestValues[0]));
   HReg1Result.SetCaption(servo::HexNumber(TestValues[0]));
@@ -152,9 +149,7 @@ void DSPTestForm::Command7_Click() {
   const auto command = servo::LineTestCommand(acceleration, velocity, LineTestAxis, LineTestPen,
                                               *registerA, *registerB);
   std::string reply;
-  if (!command || !app_.port.Query(*command, reply, servo::kReplyTerminator,
-                                   servo::kLineTest.timeoutMs, servo::kLineTest.lptReplyLength))
-    return;
+  if (!command || !app_.port.Query(servo::kLineTest.For(*command), reply)) return;
   // The tuner parses the line test's reply, into its own reply table.
   DSPForm& tuner = app_.Window<DSPForm>();
   if (!tuner.ParseReply(reply).Carries(lineResults_.size())) {

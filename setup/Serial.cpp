@@ -11,6 +11,8 @@ namespace taskhelm {
 namespace {
 
 constexpr int kCtsTickMs = 100;
+// A typed character out and its echo back: the serial send's time-out, the parallel read's room.
+constexpr ExchangeRow kEchoExchange{.timeoutMs = 100, .lptLength = 2};
 
 }  // namespace
 
@@ -105,8 +107,8 @@ void Serial::EchoCharacter(int c) {
   std::string echoed;
   if (parallel) {
     std::string reply;
-    if (port.LptQuery(sent, reply, 2)) echoed = reply.substr(0, 1);
-  } else if (port.SendSerial(sent, 100)) {
+    if (port.LptQuery(sent, reply, kEchoExchange.lptLength)) echoed = reply.substr(0, 1);
+  } else if (port.SendSerial(sent, kEchoExchange.timeoutMs)) {
     port.Delay(100);
     port.Comm1_OnComm();  // takes everything waiting on the line into the reply buffer
     echoed = port.TakeReceived();

@@ -12,7 +12,7 @@ namespace taskhelm {
 
 namespace {
 constexpr int32_t kModeTimeoutMs = 5000;
-constexpr int32_t kModeReplyLength = 3;  // parallel port
+constexpr ExchangeRow kModeQuery{.command = "!MS@", .timeoutMs = kModeTimeoutMs, .lptLength = 3};
 }  // namespace
 
 modeForm::modeForm(App& app) : forms::Form(app.host, "modeForm"), app_(app) {
@@ -46,7 +46,7 @@ void modeForm::Form_Activate() {
   std::string reply;
   // A reply without its number is none: read as 0 it would pass for the sign-cutting mode.
   std::optional<float> mode;
-  if (app_.port.Query("!MS@", reply, 13, kModeTimeoutMs, kModeReplyLength))
+  if (app_.port.Query(kModeQuery, reply))
     mode = ReplyNumber(reply);
   if (!mode) {
     app_.MsgBox(app_.T("No Response"), forms::MsgButtons::OK, forms::MsgIcon::None,

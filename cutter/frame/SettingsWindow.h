@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cutter/frame/ModelWording.h"
+#include "link/ExchangeRow.h"
 #include "link/SettingTokens.h"
 #include "cutter/frame/SettingsField.h"
 #include "forms/Form.h"
@@ -39,11 +40,15 @@ struct SettingsWindowRules {
                                           // buttons and the port tests name
   VersionBox versionBox;
   int memoryReplyKept;                    // leading characters of the memory reply read
-  int bladeHolderReplyLength;             // length of the blade-holder reply on the parallel port
+  ExchangeRow bladeHolderQuery;           // its reply's length on the parallel port differs
   forms::MsgIcon factoryBoxIcon = forms::MsgIcon::None;  // of the box after Factory Defaults
   TractorQuestion tractorQuestion = TractorQuestion::Skip;
   UnsentCalibration unsentCalibration = UnsentCalibration::Allowed;
 };
+
+// The blade-holder query, as the cutters and the pen plotters read it.
+inline constexpr ExchangeRow kBladeHolderQuery{
+    .command = "!OK@", .timeoutMs = 5000, .lptLength = 2};
 
 // A caption a twin sets: its control or menu item by name, the English text ("-": separator).
 struct CaptionRow {

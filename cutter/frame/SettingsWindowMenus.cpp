@@ -23,6 +23,11 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
+// The version and memory queries of the shared menus.
+constexpr ExchangeRow kRomVersionQuery{.command = "!RV@", .timeoutMs = 5000, .lptLength = 20};
+constexpr ExchangeRow kSoftwareVersionQuery{.command = "!VR@", .timeoutMs = 5000, .lptLength = 6};
+constexpr ExchangeRow kMemoryQuery{.command = "!MF0@", .timeoutMs = 5000, .lptLength = 10};
+
 // Cut or padded with blanks to a width.
 std::string Fit(std::string text, size_t width) {
   text.resize(width, ' ');
@@ -62,8 +67,8 @@ std::string SettingsWindow::FactoryDefaultsText() const {
 void SettingsWindow::DsplyRomCom_Click() {
   if (!VerifyModel(app, app.s.ModelCode)) return;
   std::string rom, software;
-  const bool romAnswered = app.port.Query("!RV@", rom, 13, 5000, 20);
-  if (!app.port.Query("!VR@", software, 13, 5000, 6)) return;
+  const bool romAnswered = app.port.Query(kRomVersionQuery, rom);
+  if (!app.port.Query(kSoftwareVersionQuery, software)) return;
   if (!romAnswered && rules_.versionBox == VersionBox::BothAnswered) return;
   app.MsgBox(Fit(ReplyText(rom), 18) + kCrLf + T("SOFTWARE: ") + Fit(ReplyText(software), 18),
              MsgButtons::OK, MsgIcon::None, T("Version: "));
@@ -72,7 +77,7 @@ void SettingsWindow::DsplyRomCom_Click() {
 void SettingsWindow::DsplyMemCom_Click() {
   if (!VerifyModel(app, app.s.ModelCode)) return;
   std::string reply;
-  if (!app.port.Query("!MF0@", reply, 13, 5000, 10)) return;
+  if (!app.port.Query(kMemoryQuery, reply)) return;
   double bytes = platform::LeadingNumber(reply.substr(0, rules_.memoryReplyKept));
   // Devices that do not report their buffer have the standard 12K.
   if (bytes == 0) bytes = 12288;
@@ -84,7 +89,7 @@ void SettingsWindow::DsplyMemCom_Click() {
 void SettingsWindow::DsplyKnifeCom_Click() {
   if (!VerifyModel(app, app.s.ModelCode)) return;
   std::string reply;
-  if (!app.port.Query("!OK@", reply, 13, 5000, rules_.bladeHolderReplyLength)) return;
+  if (!app.port.Query(rules_.bladeHolderQuery, reply)) return;
   // The whole number: a reply such as "1.5" is no installed holder.
   const bool installed = platform::LeadingNumber(reply) == 1;
   app.MsgBox(T(installed ? "Blade Holder is installed" : "Blade Holder is not installed"),

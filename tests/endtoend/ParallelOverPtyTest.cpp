@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "cutter/Dru71Set.h"
 #include "platform/Parlink.h"
 #include "platform/PosixSerialLine.h"
 #include "penplotter/P870Set.h"
@@ -90,6 +91,35 @@ TEST_F(ParallelOverPty, PenPlotterWindowSendsAndReadsBackOnLpt1) {
   EXPECT_NE(received.find(" SS120,100 "), std::string::npos) << received;
   EXPECT_TRUE(received.ends_with("FG0@!DD@")) << received;
   EXPECT_FALSE(serial.IsOpen());
+}
+
+// The tangential-knife cutter's "!TD@" reply is longer than most: the read-out takes all three
+// numbers, the cutter window opens, and a send carries the knife's own values back.
+TEST_F(ParallelOverPty, TangentialKnifeCutterStartsAndSendsItsKnifeValuesOnLpt1) {
+  LptStandIn lpt1(1, 32, 50);
+  lpt1.device.Settings().TangentialEnable = 1;
+  lpt1.device.Settings().TangentialForce = 130;
+  lpt1.device.Settings().TangentialLength = 45;
+  ASSERT_TRUE(lpt1.Started());
+  StartWithIni("32 0 1\r\n");
+  host.modalOperators["Config"] = [](forms::Form& form) {
+    ADD_FAILURE() << "Setup shown";
+    static_cast<Config&>(form).ConfigCancel.Press();
+  };
+  ASSERT_TRUE(host.Run([&] { Main(*app); }));
+  for (const auto& box : host.boxes) ADD_FAILURE() << box.text;
+  Dru71Set& window = app->Window<Dru71Set>();
+  EXPECT_TRUE(window.Visible());
+  EXPECT_EQ(lpt1.Received(), "!IC@!IC@!DD@!TD@");
+  EXPECT_EQ(app->s.TangentialEnable, 1);
+  EXPECT_EQ(app->s.TangentialForce, 130);
+  EXPECT_EQ(app->s.TangentialLength, 45);
+  ASSERT_TRUE(host.Run([&] { window.SendSettingTemp.Press(); }));
+  for (const auto& box : host.boxes)
+    EXPECT_NE(box.icon, forms::MsgIcon::Exclamation) << box.text;
+  app->port.ClosePort();
+  const std::string received = lpt1.Received();
+  EXPECT_NE(received.find(" TE1 TF130 TL45@!DD@!TD@"), std::string::npos) << received;
 }
 
 // The device on LPT1 is not the one wanted; the operator picks LPT2 in Setup. The library holds

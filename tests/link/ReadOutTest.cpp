@@ -144,6 +144,27 @@ TEST(ReadOut, AKnifeReplyWithoutItsThreeNumbersIsNone) {
   }
 }
 
+// On the parallel port the knife reply is read whole, the widest three numbers included, in one
+// read of the library: nothing waits for more than the reply.
+TEST(ReadOut, TheKnifeReplyIsReadWholeOnTheParallelPort) {
+  const struct {
+    const char* reply;
+    int16_t enable, force, length;
+  } cases[] = {{"1,130,45\r", 1, 130, 45}, {"-32768,-32768,-32768\r", -32768, -32768, -32768}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    AppFixture f(32, 50);
+    f.UseParallelPort(1);
+    f.parlink.replies = {c.reply};
+    ASSERT_TRUE(ReadTdValues(f.app));
+    EXPECT_EQ(f.parlink.written, "!TD@");
+    EXPECT_EQ(f.parlink.readLengths.size(), 1u);
+    EXPECT_EQ(f.s.TangentialEnable, c.enable);
+    EXPECT_EQ(f.s.TangentialForce, c.force);
+    EXPECT_EQ(f.s.TangentialLength, c.length);
+  }
+}
+
 // A dump number beyond single precision is kept as the largest single, never as an infinity.
 TEST(ReadOut, ADumpNumberBeyondSinglePrecisionIsTheLargestSingle) {
   AppFixture f;

@@ -98,7 +98,8 @@ TEST_F(PenPlotterOverSerial, AClickOnCheckEveryFrameOverASkipOfNoOptionIsSent) {
   device = sim::Device(33);
   device.Settings().MarkSkip = 255;
   taskhelm::InitModelTable(app);
-  app.s.ModelCode = app.s.DeviceId = 33;
+  app.s.DeviceId = 33;
+  app.s.ModelCode = taskhelm::HeldModel(app.s.DeviceId);
   app.s.PortName = "COM1";
   app.s.PlotterPresent = true;
   host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };

@@ -3,6 +3,7 @@
 // real parallel-port library talks to it as to a printer port.
 #include <stdlib.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,8 +14,8 @@ namespace testing_support {
 class LptStandIn {
  public:
   // A parallel port has no serial line speed: the stand-in answers at once.
-  LptStandIn(int lpt, int model)
-      : device(model),
+  LptStandIn(int lpt, int model, std::optional<int> id = {})
+      : device(model, id),
         pty_(device, sim::PtyOptions{0, ""}),
         variable_("PARLINK_LPT" + std::to_string(lpt)) {
     started_ = pty_.Start();
