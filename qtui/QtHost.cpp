@@ -42,6 +42,7 @@ bool QtHost::Enter(const std::function<void()>& code) {
   --running_;
   if (ending_) return false;
   Flush();
+  ShotsWhenIdle();
   if (running_ == 0) CheckLastWindow();
   return true;
 }
@@ -108,7 +109,13 @@ void QtHost::AskShot(FormWindow& window) {
   if (screenshotDir_.empty()) return;
   if (std::find(shotsAsked_.begin(), shotsAsked_.end(), &window) == shotsAsked_.end())
     shotsAsked_.emplace_back(&window);
-  shotTimer_.start();
+  ShotsWhenIdle();
+}
+
+// Inside a program's wait the timer is not started, so that it never wakes the wait: the end of
+// the model code that waited, or an operator's turn nested in the wait, starts it.
+void QtHost::ShotsWhenIdle() {
+  if (!shotsAsked_.empty() && programWaits_ == 0 && !ending_) shotTimer_.start();
 }
 
 // A picture is taken only when the operator has the turn, once for all the refreshes asked
@@ -116,10 +123,7 @@ void QtHost::AskShot(FormWindow& window) {
 // events) would cost the wait its speed, and a progress bar takes what it painted into the
 // picture for what the screen shows, so the screen would never see it move.
 void QtHost::TakeAskedShots() {
-  if (programWaits_ > 0) {
-    shotTimer_.start();  // asked again at the next pump, until the wait is over
-    return;
-  }
+  if (programWaits_ > 0) return;  // a wait began since the timer started
   std::vector<QPointer<FormWindow>> asked;
   asked.swap(shotsAsked_);
   for (const QPointer<FormWindow>& window : asked) {
@@ -148,6 +152,7 @@ void QtHost::ShowForm(forms::Form& form, forms::ShowMode mode) {
   modalLoops_.push_back({&form, &loop});
   if (form.Visible() && form.Loaded()) {
     const ScopedCount operatorsTurn(programWaits_, 0);
+    ShotsWhenIdle();
     loop.exec();  // until HideForm, FormUnloaded or the end
   }
   modalLoops_.erase(std::remove_if(modalLoops_.begin(), modalLoops_.end(),

@@ -114,6 +114,7 @@ class QtHost : public QObject, public forms::Host {
   // RENDIX_SCREENSHOTS: the window's picture is asked for, and taken once the operator has the
   // turn (see TakeAskedShots).
   void AskShot(FormWindow& window);
+  void ShotsWhenIdle();
   void TakeAskedShots();
   void RunNested(QDialog& dialog, const std::function<void()>& run);
   bool FileDialog(forms::FileDialogRequest& request, FileDialogKind kind);

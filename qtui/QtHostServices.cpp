@@ -23,6 +23,7 @@ void QtHost::RunNested(QDialog& dialog, const std::function<void()>& run) {
   openDialogs_.push_back(&dialog);
   {
     const ScopedCount operatorsTurn(programWaits_, 0);
+    ShotsWhenIdle();
     run();
   }
   openDialogs_.erase(std::remove(openDialogs_.begin(), openDialogs_.end(), &dialog),

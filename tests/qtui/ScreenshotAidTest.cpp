@@ -35,6 +35,7 @@ struct SendSeen {
   int gaugePaints = 0;
   int stepsWithPicture = 0;
   bool pictureOfTheEnd = false;  // once the send is over, the picture shows the window as it is
+  bool takenAgain = false;       // a picture taken again with nothing changed since
 };
 
 constexpr int kSteps = 50;
@@ -68,6 +69,10 @@ SendSeen RunSend(const QString& screenshots) {
   const QImage saved(QString::fromStdString(picture.string()));
   seen.pictureOfTheEnd = !saved.isNull() && saved.convertToFormat(QImage::Format_RGB32) ==
                                                 host.Grab(form).convertToFormat(QImage::Format_RGB32);
+  std::filesystem::remove(picture);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  seen.takenAgain = std::filesystem::exists(picture);
   return seen;
 }
 
@@ -85,6 +90,7 @@ TEST_F(ScreenshotAid, ASendIsPaintedAsWithoutItAndPicturedOnceItIsOver) {
   EXPECT_EQ(with.gaugePaints, without.gaugePaints) << "the aid paints the gauge no other way";
   EXPECT_EQ(with.stepsWithPicture, 0) << "no picture is taken while the send runs";
   EXPECT_TRUE(with.pictureOfTheEnd);
+  EXPECT_FALSE(with.takenAgain) << "one picture for all the send's refreshes";
 }
 
 }  // namespace
