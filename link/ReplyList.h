@@ -32,9 +32,9 @@ struct ReplyRead {
 // number as the device writes it (blanks around it allowed): noise, NULs or nothing between the
 // commas answer nothing, and such a slot keeps what it held, as does a slot the reply does not
 // reach. A number beyond single precision is stored as the largest single, and marked as beyond
-// it: a reader that cannot hold it takes it as no number. Values beyond the last
-// slot are ignored. Text after the last "," counts as a value only when the list is ended (CR or
-// NUL), so a reply cut off mid-value stores nothing for it.
+// it: a reader that cannot hold it takes it as no number. Values beyond the last slot are
+// ignored. Text after the last "," counts as a value only when the list is ended (CR or NUL), so
+// a reply cut off mid-value stores nothing for it.
 ReplyRead ParseReplyList(std::string_view reply, std::span<float> slots);
 
 // The reply's first value (the whole reply, or the text before its first ","), when it was read
