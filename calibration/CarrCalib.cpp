@@ -166,9 +166,10 @@ void CarrCalib::ReportNotPresent(bool beep) {
 bool CarrCalib::ParseCarriageReply(const std::string& reply) {
   // A reply without a comma after its first value is not the carriage values.
   if (ReplyParts(reply).size() < 2) return false;
+  // The values go into the shared 32-bit settings: one they cannot hold is no value read.
   const auto count = static_cast<size_t>(ParamCount);
-  carriageFill_.Parse(reply, std::span<float>(CarriageValues.data(), count));
-  return carriageFill_.Answered(count);
+  return carriageFill_.Take(reply, std::span<float>(CarriageValues.data(), count), count,
+                            platform::HoldsRounded<int32_t>);
 }
 
 void CarrCalib::CopyCarriageValues() {

@@ -60,8 +60,9 @@ class CarrCalib : public forms::Form {
   void EnterPressed(forms::TextBox& box);
 
   bool ReadCarriageCalibration();
-  // Parses an "!OC@" reply into CarriageValues: false when it has no comma after its first value,
-  // carries no number, or leaves a value of the model never read.
+  // Parses an "!OC@" reply into CarriageValues: false, leaving them as they were, when it has no
+  // comma after its first value, carries no number, leaves a value of the model never read, or
+  // gives one that the shared settings cannot hold.
   bool ParseCarriageReply(const std::string& reply);
   void CopyCarriageValues();
   void ShowCarriageValues();

@@ -106,10 +106,10 @@ bool PenAdj::ReadPenParameters() {
   std::string reply;
   bool answered = app_.port.Query(kPenProfileQuery, reply);
   if (answered) {
-    // Values a short reply lacks keep what the last reply gave them; a value no reply ever gave
-    // makes the reply no answer, and the operator hears so as of a time-out.
-    profileFill_.Parse(reply, CommaValues);
-    answered = profileFill_.Answered(kProfileValues);
+    // Values a short reply lacks keep what the last reply gave them; a value no reply ever gave,
+    // or one beyond what a single holds, makes the reply no answer, and the operator hears so
+    // as of a time-out.
+    answered = profileFill_.Take(reply, CommaValues, kProfileValues);
     if (!answered) app_.port.ReportNoReply();
   }
   if (answered) {
@@ -117,8 +117,9 @@ bool PenAdj::ReadPenParameters() {
     profileRead_ = true;
   }
   if (app_.port.Query(kPulseForceQuery, reply)) {
-    if (const auto grams = ReplyNumber(reply)) {
-      PulseGrams = *grams;
+    float grams = 0;
+    if (ParseReplyList(reply, {&grams, 1}).Holds(1)) {
+      PulseGrams = grams;
       gramsRead_ = true;
     } else {
       app_.port.ReportNoReply();

@@ -36,8 +36,10 @@ ReplyRead ParseReplyList(std::string_view reply, std::span<float> slots) {
   size_t found = 0;
   auto take = [&](std::string_view value) {
     if (platform::IsDecimalNumber(value)) {
-      slots[found] = platform::ToSingle(platform::LeadingNumber(value));
+      const double number = platform::LeadingNumber(value);
+      slots[found] = platform::ToSingle(number);
       read.numbers.set(found);
+      read.beyondSingle.set(found, !platform::FitsWire(number, platform::WireKind::Single));
     }
     ++found;
   };
@@ -63,15 +65,22 @@ std::optional<float> ReplyNumber(std::string_view reply) {
 
 bool ReplyRead::Carries(size_t slots) const { return FirstAll(numbers, slots); }
 
-int16_t ReplyFill::Parse(std::string_view reply, std::span<float> slots) {
-  const ReplyRead read = ParseReplyList(reply, slots);
-  filled_ |= read.numbers;
-  lastCarriedNumber_ = read.numbers.any();
-  return read.count;
+bool ReplyRead::Holds(size_t slots) const {
+  for (size_t i = 0; i < slots; ++i)
+    if (beyondSingle[i]) return false;
+  return Carries(slots);
 }
 
-bool ReplyFill::Answered(size_t count) const {
-  return lastCarriedNumber_ && FirstAll(filled_, count);
+bool ReplyFill::Take(std::string_view reply, std::span<float> slots, size_t count, Holds holds) {
+  std::vector<float> values(slots.begin(), slots.end());
+  const ReplyRead read = ParseReplyList(reply, values);
+  const ReplySlots filled = filled_ | read.numbers;
+  if (!read.numbers.any() || !FirstAll(filled, count)) return false;
+  for (size_t i = 0; i < count; ++i)
+    if (read.beyondSingle[i] || (holds && !holds(values[i]))) return false;
+  std::copy(values.begin(), values.end(), slots.begin());
+  filled_ = filled;
+  return true;
 }
 
 std::vector<std::string> ReplyParts(std::string_view reply) {

@@ -33,6 +33,16 @@ Int StoreRounded(double value) {
   return static_cast<Int>(RoundHalfEven(value));
 }
 
+// Whether StoreRounded keeps the value as its rounded self, not saturated: the setting holds it.
+// The type's lowest value is even and its highest odd, so the halves beside them round inwards
+// below and outwards above.
+template <class Int>
+bool HoldsRounded(double value) {
+  constexpr double low = static_cast<double>(std::numeric_limits<Int>::min());
+  constexpr double high = static_cast<double>(std::numeric_limits<Int>::max());
+  return value >= low - 0.5 && value < high + 0.5;  // false for NaN too
+}
+
 inline int16_t ToInteger(double value) { return StoreRounded<int16_t>(value); }
 inline int32_t ToLong(double value) { return StoreRounded<int32_t>(value); }
 // Storing a real number into a Single: beyond single precision it becomes the largest single of

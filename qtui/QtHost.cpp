@@ -21,6 +21,9 @@ QtHost::QtHost() {
   };
   runFileDialog = [](QFileDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
   screenshotDir_ = FromQt(qEnvironmentVariable("RENDIX_SCREENSHOTS"));
+  shotTimer_.setSingleShot(true);
+  shotTimer_.setInterval(0);
+  connect(&shotTimer_, &QTimer::timeout, this, [this] { TakeAskedShots(); });
 }
 
 QtHost::~QtHost() { TearDown(); }
@@ -39,6 +42,7 @@ bool QtHost::Enter(const std::function<void()>& code) {
   --running_;
   if (ending_) return false;
   Flush();
+  ShotsWhenIdle();
   if (running_ == 0) CheckLastWindow();
   return true;
 }
@@ -91,7 +95,7 @@ void QtHost::Flush() {
   windows.swap(dirty_);
   for (FormWindow* window : windows) {
     window->Refresh();
-    if (window->isVisible()) SaveShotIfAsked(*window);
+    if (window->isVisible()) AskShot(*window);
   }
 }
 
@@ -101,9 +105,32 @@ bool QtHost::SaveScreenshot(forms::Form& form, const std::string& pngPath) {
   return Grab(form).save(ToQt(pngPath), "PNG");
 }
 
-void QtHost::SaveShotIfAsked(FormWindow& window) {
+void QtHost::AskShot(FormWindow& window) {
   if (screenshotDir_.empty()) return;
-  window.grab().save(ToQt(screenshotDir_ + "/" + window.Model().Name() + ".png"), "PNG");
+  if (std::find(shotsAsked_.begin(), shotsAsked_.end(), &window) == shotsAsked_.end())
+    shotsAsked_.emplace_back(&window);
+  ShotsWhenIdle();
+}
+
+// Inside a program's wait the timer is not started, so that it never wakes the wait: the end of
+// the model code that waited, or an operator's turn nested in the wait, starts it.
+void QtHost::ShotsWhenIdle() {
+  if (!shotsAsked_.empty() && programWaits_ == 0 && !ending_) shotTimer_.start();
+}
+
+// A picture is taken only when the operator has the turn, once for all the refreshes asked
+// before: grabbing paints every widget again, which inside a program's wait (a file send pumping
+// events) would cost the wait its speed, and a progress bar takes what it painted into the
+// picture for what the screen shows, so the screen would never see it move.
+void QtHost::TakeAskedShots() {
+  if (programWaits_ > 0) return;  // a wait began since the timer started
+  std::vector<QPointer<FormWindow>> asked;
+  asked.swap(shotsAsked_);
+  for (const QPointer<FormWindow>& window : asked) {
+    if (!window || !window->isVisible()) continue;
+    window->grab().save(ToQt(screenshotDir_ + "/" + window->Model().Name() + ".png"), "PNG");
+    window->update();  // the screen catches up with what the picture shows
+  }
 }
 
 // Showing and hiding --------------------------------------------------------------------------
@@ -119,11 +146,15 @@ void QtHost::ShowForm(forms::Form& form, forms::ShowMode mode) {
   window.Present(runningModal ? forms::ShowMode::Modal : mode);
   // A window paints as it shows.
   form.Repaint();
-  SaveShotIfAsked(window);
+  AskShot(window);
   if (mode != forms::ShowMode::Modal) return;
   QEventLoop loop;
   modalLoops_.push_back({&form, &loop});
-  if (form.Visible() && form.Loaded()) loop.exec();  // until HideForm, FormUnloaded or the end
+  if (form.Visible() && form.Loaded()) {
+    const ScopedCount operatorsTurn(programWaits_, 0);
+    ShotsWhenIdle();
+    loop.exec();  // until HideForm, FormUnloaded or the end
+  }
   modalLoops_.erase(std::remove_if(modalLoops_.begin(), modalLoops_.end(),
                                    [&loop](const ModalLoop& m) { return m.loop == &loop; }),
                     modalLoops_.end());
@@ -219,6 +250,7 @@ void QtHost::TearDown() {
   ending_ = true;
   lineNotifier_.reset();
   timers_.clear();
+  shotTimer_.stop();
   SetPointer(forms::Pointer::Default);
   dirty_.clear();
   // The program's forms outlive the host's windows: what waits for the event loop goes now.

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Form.h"
@@ -110,7 +111,11 @@ class QtHost : public QObject, public forms::Host {
   QWidget* DialogParent() const;
   void Shutdown();
   void TearDown();
-  void SaveShotIfAsked(FormWindow& window);
+  // RENDIX_SCREENSHOTS: the window's picture is asked for, and taken once the operator has the
+  // turn (see TakeAskedShots).
+  void AskShot(FormWindow& window);
+  void ShotsWhenIdle();
+  void TakeAskedShots();
   void RunNested(QDialog& dialog, const std::function<void()>& run);
   bool FileDialog(forms::FileDialogRequest& request, FileDialogKind kind);
 
@@ -139,6 +144,24 @@ class QtHost : public QObject, public forms::Host {
   bool lineBusy_ = false;
 
   std::string screenshotDir_;
+  std::vector<QPointer<FormWindow>> shotsAsked_;
+  QTimer shotTimer_;
+  // The program's own waits (DoEvents, WaitEvents) running, but for the operator's turns nested in
+  // them (a modal window, a box).
+  int programWaits_ = 0;
+
+  // Gives a counter another value for a scope.
+  class ScopedCount {
+   public:
+    ScopedCount(int& count, int value) : count_(count), saved_(std::exchange(count, value)) {}
+    ~ScopedCount() { count_ = saved_; }
+    ScopedCount(const ScopedCount&) = delete;
+    ScopedCount& operator=(const ScopedCount&) = delete;
+
+   private:
+    int& count_;
+    int saved_;
+  };
 };
 
 }  // namespace qtui

@@ -22,11 +22,13 @@ bool Readable(int fd) {
 
 void QtHost::DoEvents() {
   if (ending_) return;
+  const ScopedCount wait(programWaits_, programWaits_ + 1);
   Pump();
 }
 
 void QtHost::WaitEvents(int maxMs) {
   if (ending_) return;
+  const ScopedCount wait(programWaits_, programWaits_ + 1);
   if (maxMs > 0) {
     Flush();
     // Sleeps in the event dispatcher until any event, the line's data or the wake-up arrives.

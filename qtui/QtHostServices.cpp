@@ -21,7 +21,11 @@ void QtHost::RunNested(QDialog& dialog, const std::function<void()>& run) {
   if (ending_) throw forms::ProgramEnd{};
   Flush();  // the windows behind show what the program did up to here
   openDialogs_.push_back(&dialog);
-  run();
+  {
+    const ScopedCount operatorsTurn(programWaits_, 0);
+    ShotsWhenIdle();
+    run();
+  }
   openDialogs_.erase(std::remove(openDialogs_.begin(), openDialogs_.end(), &dialog),
                      openDialogs_.end());
   if (ending_) throw forms::ProgramEnd{};

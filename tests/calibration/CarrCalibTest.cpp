@@ -45,7 +45,8 @@ TEST(CarrCalibLoad, ShowsTheModelsValuesAndWhatCanBeEdited) {
   }
 }
 
-// Unanswered, or answered without the carriage values as numbers: the device counts as missing.
+// Unanswered, answered without the carriage values as numbers, or with a value the program's
+// settings cannot hold: the device counts as missing.
 TEST(CarrCalibLoad, UnreadableValuesReportTheDeviceMissing) {
   struct Row {
     std::string name;
@@ -56,8 +57,11 @@ TEST(CarrCalibLoad, UnreadableValuesReportTheDeviceMissing) {
       {"silent", 39, [](sim::Device& d) { d.faults.silentCommands.insert("OC"); }},
       {"no comma", 39, [](sim::Device& d) { d.faults.shortReplies["OC"] = 1; }},
   };
+  std::vector<testing_support::ReplyFault> faults = testing_support::ReplyFaults();
+  for (const auto* more : {&testing_support::BeyondSingleReplies(), &testing_support::BeyondLongReplies()})
+    faults.insert(faults.end(), more->begin(), more->end());
   for (int model : {39, 32})
-    for (const testing_support::ReplyFault& fault : testing_support::ReplyFaults())
+    for (const testing_support::ReplyFault& fault : faults)
       rows.push_back({std::string(fault.name) + " on " + std::to_string(model), model,
                       [&fault](sim::Device& d) { testing_support::GarbleReply(d, "OC", "!OC@", fault); }});
   for (const Row& row : rows) {
@@ -197,6 +201,50 @@ TEST(CarrCalibSet, BoxesTheDeviceNeverFilledSendNothing) {
       EXPECT_EQ(h.Received(), "!CC100,12,80,5@!OC@");
     });
   }
+}
+
+// A carriage value the program cannot hold, read back after Set or before the test ladder, is an
+// unreadable reply: the operator is told as of one, the boxes and the shared values keep what the
+// device last reported, and nothing built from the value goes out: Set again sends the values
+// shown, the ladder is not plotted (nothing could be restored after it).
+TEST(CarrCalibSet, AValueTheProgramCannotHoldIsNeverWrittenBack) {
+  struct Row {
+    int model;
+    const char* shown;  // the values the opening read, as Set sends them
+  };
+  const Row rows[] = {{39, "85,29"}, {32, "85,29,60,2"}};
+  std::vector<testing_support::ReplyFault> faults = testing_support::BeyondSingleReplies();
+  for (const testing_support::ReplyFault& fault : testing_support::BeyondLongReplies())
+    faults.push_back(fault);
+  for (const Row& row : rows)
+    for (const testing_support::ReplyFault& fault : faults) {
+      SCOPED_TRACE(std::to_string(row.model) + ", " + fault.name);
+      CalibrationHarness h({.model = row.model});
+      h.f.device.Receive(std::string("!CC") + row.shown + "@");
+      const std::string set = std::string("!CC") + row.shown + "@";
+      h.Show<CarrCalib>([&](CarrCalib& w) {
+        testing_support::GarbleReply(h.f.device, "OC", "!OC@", fault);
+        h.f.device.ClearReceived();
+        w.SetFactCarrCal.Press();
+        EXPECT_EQ(h.Received(), set + "!OC@");
+        ASSERT_NE(h.f.host.LastBox(), nullptr);
+        EXPECT_EQ(h.f.host.LastBox()->title, "Plotter Not Present");
+        EXPECT_EQ(w.ForceCalib.Text(), "85");
+        EXPECT_EQ(w.ForceCoast.Text(), row.model == 32 ? "60" : "");
+        EXPECT_EQ(h.f.s.CarriageForce, 85);
+        EXPECT_EQ(h.f.s.CarriageDuration, 29);
+        EXPECT_EQ(h.f.s.CoastForce, row.model == 32 ? 60 : 0);
+        EXPECT_EQ(h.f.s.CoastTime, row.model == 32 ? 2 : 0);
+        h.f.device.ClearReceived();
+        w.SetFactCarrCal.Press();
+        EXPECT_EQ(h.Received(), set + "!OC@");
+        h.f.device.ClearReceived();
+        h.f.host.boxes.clear();
+        w.CarCalPlot.Press();
+        EXPECT_EQ(h.Received(), "!OC@");
+        EXPECT_EQ(BoxTitles(h.f.host), "Carriage Calibration Plot|Plotter Not Present");
+      });
+    }
 }
 
 // A blocked send is reported by the port layer; Set still reads back, Reset does not.

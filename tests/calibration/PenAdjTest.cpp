@@ -59,16 +59,20 @@ std::string UnansweredBox(const char* command) {
   return h.f.host.boxes.empty() ? "" : h.f.host.boxes[0].title + ": " + h.f.host.boxes[0].text;
 }
 
-// A profile or pulse-force reply without its numbers is no reply: each read tells the operator
-// what an unanswered one does, and nothing that depends on the values goes out: Test! neither
-// sends the profile nor lowers the pen, the pulse force in grams sends no carriage command.
+// A profile or pulse-force reply without its numbers, or with a number beyond what the window's
+// singles hold, is no reply: each read tells the operator what an unanswered one does, and nothing
+// that depends on the values goes out: Test! neither sends the profile nor lowers the pen, the
+// pulse force in grams sends no carriage command.
 TEST(PenAdjRead, AGarbledReplyIsToldAndSendsNothingThatDependsOnIt) {
+  std::vector<testing_support::ReplyFault> faults = testing_support::ReplyFaults();
+  for (const testing_support::ReplyFault& fault : testing_support::BeyondSingleReplies())
+    faults.push_back(fault);
   for (const char* command : {"OP", "OC"}) {
     const std::string unanswered = UnansweredBox(command);
-    for (const testing_support::ReplyFault& fault : testing_support::ReplyFaults()) {
+    for (const testing_support::ReplyFault& fault : faults) {
       SCOPED_TRACE(std::string(command) + ", " + fault.name);
-      // The pulse force is the reply's first value alone: a reply short of the rest still has it.
-      if (command == std::string("OC") && fault.name == std::string("too few values")) continue;
+      // The pulse force is the reply's first value alone: the rest of the reply does not matter.
+      if (command == std::string("OC") && fault.keepsFirstValue) continue;
       CalibrationHarness h({.model = 33});
       testing_support::GarbleReply(h.f.device, command, "!" + std::string(command) + "@", fault);
       const bool profileRead = command == std::string("OC");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "link/ReplyList.h"
+#include "platform/Numbers.h"
 
 namespace taskhelm {
 namespace {
@@ -81,20 +82,47 @@ TEST(ReplyNumber, TheFirstValueWhenItIsANumber) {
 }
 
 // A table filled by several replies: an answer needs a number in this reply and every slot the
-// reader uses filled by some reply, this one or an earlier one.
-TEST(ReplyFill, AnswersOnlyWhenEveryUsedSlotHoldsANumber) {
+// reader uses filled by some reply, this one or an earlier one, with a value the reader holds. A
+// reply that does not answer leaves the table as it was.
+TEST(ReplyFill, TakesOnlyRepliesThatFillEveryUsedSlotWithAValueHeld) {
+  const std::string beyondSingle = "1" + std::string(40, '0');
+  struct Step {
+    const char* name;
+    std::string reply;
+    size_t count;
+    bool taken;
+    std::array<float, 4> table;
+  };
+  const Step steps[] = {
+      {"two values", "1,2\r", 2, true, {1, 2, 0, 0}},
+      {"slot 2 holds the table's starting zero", "3,4\r", 3, false, {1, 2, 0, 0}},
+      {"a reply without a number", "#?,~%\r", 2, false, {1, 2, 0, 0}},
+      {"three values", "5,6,7\r", 3, true, {5, 6, 7, 0}},
+      {"a short reply after a full one", "8\r", 3, true, {8, 6, 7, 0}},
+      {"a used value beyond single precision", "9,9," + beyondSingle + "\r", 3, false,
+       {8, 6, 7, 0}},
+      {"the same beyond the used slots", "9,9,9," + beyondSingle + "\r", 3, true,
+       {9, 9, 9, FLT_MAX}},
+      {"a value beyond what the reader holds", "1,2,30000000000\r", 3, false, {9, 9, 9, FLT_MAX}},
+  };
   std::array<float, 4> table{};
   ReplyFill fill;
-  EXPECT_EQ(fill.Parse("1,2\r", table), 3);
-  EXPECT_TRUE(fill.Answered(2));
-  EXPECT_FALSE(fill.Answered(3)) << "slot 2 holds the table's starting zero";
-  fill.Parse("#?,~%\r", table);
-  EXPECT_FALSE(fill.Answered(2)) << "a reply without a number is no answer";
-  fill.Parse("5,6,7\r", table);
-  EXPECT_TRUE(fill.Answered(3));
-  fill.Parse("8\r", table);
-  EXPECT_TRUE(fill.Answered(3)) << "a short reply after a full one";
-  EXPECT_EQ(table, (std::array<float, 4>{8, 6, 7, 0}));
+  for (const Step& step : steps) {
+    EXPECT_EQ(fill.Take(step.reply, table, step.count, platform::HoldsRounded<int32_t>), step.taken)
+        << step.name;
+    EXPECT_EQ(table, step.table) << step.name;
+  }
+}
+
+TEST(ReplyRead, HoldsOnlyNumbersASingleHoldsAsWritten) {
+  float slots[2] = {};
+  const std::string wide = "1" + std::string(40, '0');
+  EXPECT_TRUE(ParseReplyList("340282346638529000000000000000000000000,1\r", slots).Holds(2));
+  EXPECT_FALSE(ParseReplyList(wide + ",1\r", slots).Holds(1));
+  EXPECT_TRUE(ParseReplyList(wide + ",1\r", slots).Carries(1)) << "read as the largest single";
+  EXPECT_FALSE(ParseReplyList("1,-" + wide + "\r", slots).Holds(2));
+  EXPECT_TRUE(ParseReplyList("1,-" + wide + "\r", slots).Holds(1));
+  EXPECT_FALSE(ParseReplyList("1\r", slots).Holds(2));
 }
 
 TEST(ReplyParts, SplitsTheTextBeforeTheTerminator) {

@@ -90,6 +90,38 @@ TEST(StoreRounded, RoundsHalvesToEvenAndSaturates) {
   EXPECT_EQ(platform::ToLong(1e12), 2147483647);
 }
 
+// Held is what StoreRounded stores without saturating.
+TEST(HoldsRounded, WhatTheIntegerTakesRoundedWithoutSaturating) {
+  struct Case {
+    double value;
+    bool integer, longInteger;
+  };
+  const Case cases[] = {
+      {0, true, true},
+      {32767.4, true, true},
+      {32767.5, false, true},  // rounds to 32768
+      {-32768.5, true, true},  // rounds to -32768
+      {-32768.6, false, true},
+      {2147483647.4, false, true},
+      {2147483647.5, false, false},
+      {-2147483648.5, false, true},
+      {1e10, false, false},
+      {-1e40, false, false},
+      {std::numeric_limits<double>::infinity(), false, false},
+      {std::nan(""), false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::HoldsRounded<int16_t>(c.value), c.integer) << c.value;
+    EXPECT_EQ(platform::HoldsRounded<int32_t>(c.value), c.longInteger) << c.value;
+    if (c.integer) {
+      EXPECT_EQ(platform::ToInteger(c.value), platform::RoundHalfEven(c.value));
+    }
+    if (c.longInteger) {
+      EXPECT_EQ(platform::ToLong(c.value), platform::RoundHalfEven(c.value));
+    }
+  }
+}
+
 struct FormatCase {
   double value;
   std::string pattern;

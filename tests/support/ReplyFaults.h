@@ -14,7 +14,18 @@ namespace testing_support {
 struct ReplyFault {
   const char* name;
   std::string (*garble)(const std::string& reply);
+  bool keepsFirstValue = false;  // a reader of the first value alone still reads it
 };
+
+// The reply with its first value, or its last, replaced by `value`.
+inline std::string WithFirstValue(const std::string& reply, const std::string& value) {
+  const size_t comma = reply.find(',');
+  return value + (comma == std::string::npos ? "" : reply.substr(comma));
+}
+inline std::string WithLastValue(const std::string& reply, const std::string& value) {
+  const size_t comma = reply.rfind(',');
+  return comma == std::string::npos ? value : reply.substr(0, comma + 1) + value;
+}
 
 inline const std::vector<ReplyFault>& ReplyFaults() {
   static const std::vector<ReplyFault> faults = {
@@ -41,7 +52,33 @@ inline const std::vector<ReplyFault>& ReplyFaults() {
        [](const std::string& reply) {
          const size_t last = reply.rfind(',');
          return last == std::string::npos ? std::string() : reply.substr(0, last);
-       }},
+       },
+       true},
+  };
+  return faults;
+}
+
+// Replies as the device writes them, but with a number no single holds: a reader of singles can
+// hold none of them, and takes the reply as unreadable.
+inline const std::vector<ReplyFault>& BeyondSingleReplies() {
+  static const std::vector<ReplyFault> faults = {
+      {"the first value 1 and 40 zeros",
+       [](const std::string& reply) { return WithFirstValue(reply, "1" + std::string(40, '0')); }},
+      {"the last value -1 and 40 zeros",
+       [](const std::string& reply) { return WithLastValue(reply, "-1" + std::string(40, '0')); },
+       true},
+  };
+  return faults;
+}
+
+// ...and with a number a single holds but a 32-bit setting does not.
+inline const std::vector<ReplyFault>& BeyondLongReplies() {
+  static const std::vector<ReplyFault> faults = {
+      {"the first value 2^31",
+       [](const std::string& reply) { return WithFirstValue(reply, "2147483648"); }},
+      {"the last value 9.2e18",
+       [](const std::string& reply) { return WithLastValue(reply, "9223372036854775807"); },
+       true},
   };
   return faults;
 }
