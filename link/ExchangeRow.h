@@ -10,7 +10,7 @@ namespace taskhelm {
 struct ExchangeRow {
   std::string_view command = {};  // empty in a row whose command is built at each use (see For)
   char terminator = '\r';
-  int32_t timeoutMs = 0;       // serial path
+  int32_t timeoutMs = 0;  // serial path
   int32_t lptLength = 0;  // parallel path: room for the reply, not a wait
 
   // The row for a command built from values: an axis, registers, typed numbers. The command must

@@ -53,15 +53,11 @@ bool PortLayer::SendString(const std::string& cmd, int32_t timeoutMs) {
   return sent;
 }
 
-bool PortLayer::Query(const std::string& cmd, std::string& reply, int termChar,
-                      int32_t serialTimeoutMs, int32_t lptReplyLen) {
-  const auto use = UseDevice();
-  if (ParallelSelected()) return LptQuery(cmd, reply, lptReplyLen);
-  return SerialQuery(cmd, reply, termChar, serialTimeoutMs);
-}
-
 bool PortLayer::Query(const ExchangeRow& row, std::string& reply) {
-  return Query(std::string(row.command), reply, row.terminator, row.timeoutMs, row.lptLength);
+  const auto use = UseDevice();
+  const std::string cmd(row.command);
+  if (ParallelSelected()) return LptQuery(cmd, reply, row.lptLength);
+  return SerialQuery(cmd, reply, row.terminator, row.timeoutMs);
 }
 
 void PortLayer::ClosePort() {

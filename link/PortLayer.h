@@ -22,8 +22,6 @@ class PortLayer {
   // Public operations.
   bool OpenPort();
   bool SendString(const std::string& cmd, int32_t timeoutMs);
-  bool Query(const std::string& cmd, std::string& reply, int termChar, int32_t serialTimeoutMs,
-             int32_t lptReplyLen);
   // The row's query. The program names its rows, so each exchange's numbers stand in one place.
   bool Query(const ExchangeRow& row, std::string& reply);
   void ClosePort();

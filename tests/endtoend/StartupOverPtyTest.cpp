@@ -18,6 +18,9 @@
 namespace taskhelm {
 namespace {
 
+constexpr ExchangeRow kIdentify{.command = "!IC@", .timeoutMs = 3000, .lptLength = 4};
+constexpr ExchangeRow kIdentifyShortWait{.command = "!IC@", .timeoutMs = 1000, .lptLength = 4};
+
 class StartupOverPty : public ProgramOverPty {
  protected:
   using ProgramOverPty::ProgramOverPty;
@@ -132,7 +135,7 @@ TEST_F(StartupOverPty, PortHeldByAnotherProgramIsAnOpenFailure) {
   ASSERT_TRUE(other.Open(1));
   app->s.PortName = "COM1";
   std::string reply;
-  EXPECT_FALSE(app->port.Query("!IC@", reply, 13, 3000, 4));
+  EXPECT_FALSE(app->port.Query(kIdentify, reply));
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text, "Could not open COM1");
 }
@@ -146,14 +149,14 @@ TEST_F(StartupOverPty, ALineThatVanishesMidReplyIsNoReplyAndTheNextQueryReopens)
     if (Received() == "!IC@") pty.Stop();
   };
   std::string reply;
-  EXPECT_FALSE(app->port.Query("!IC@", reply, 13, 1000, 4));
+  EXPECT_FALSE(app->port.Query(kIdentifyShortWait, reply));
   host.onPump = nullptr;
 
   sim::Device again(32);
   sim::PtyDevice replacement(again);
   ASSERT_TRUE(replacement.Start());
   setenv("RENDIX_COM1", replacement.SlavePath().c_str(), 1);
-  ASSERT_TRUE(app->port.Query("!IC@", reply, 13, 3000, 4));
+  ASSERT_TRUE(app->port.Query(kIdentify, reply));
   EXPECT_EQ(reply, "32\r");
   app->port.ClosePort();
   replacement.Stop();

@@ -6,6 +6,9 @@
 namespace taskhelm {
 namespace {
 
+constexpr ExchangeRow kIdentify{.command = "!IC@", .timeoutMs = 3000, .lptLength = 4};
+constexpr ExchangeRow kDump{.command = "!DD@", .timeoutMs = 10000, .lptLength = 256};
+
 using testing_support::AppFixture;
 
 class ParallelPath : public ::testing::Test {
@@ -17,7 +20,7 @@ class ParallelPath : public ::testing::Test {
 TEST_F(ParallelPath, Com0NeverTouchesTheSerialLine) {
   f.parlink.replies = {"32\r"};
   std::string reply;
-  EXPECT_TRUE(f.app.port.Query("!IC@", reply, 13, 3000, 4));
+  EXPECT_TRUE(f.app.port.Query(kIdentify, reply));
   EXPECT_TRUE(f.app.port.SendString("!OK@", 5000));
   f.app.port.ClosePort();
   EXPECT_FALSE(f.line.IsOpen());
@@ -30,20 +33,20 @@ TEST_F(ParallelPath, Com0NeverTouchesTheSerialLine) {
 TEST_F(ParallelPath, ShortReplyIsPaddedWithNulsAndGetsACr) {
   f.parlink.replies = {"7\r"};
   std::string reply;
-  ASSERT_TRUE(f.app.port.Query("!IC@", reply, 13, 3000, 4));
+  ASSERT_TRUE(f.app.port.Query(kIdentify, reply));
   EXPECT_EQ(reply, std::string("7\r\0\0\r", 5));
 }
 
 TEST_F(ParallelPath, ReplyThatFillsItsLengthKeepsItsOwnCr) {
   f.parlink.replies = {"123\r"};
   std::string reply;
-  ASSERT_TRUE(f.app.port.Query("!IC@", reply, 13, 3000, 4));
+  ASSERT_TRUE(f.app.port.Query(kIdentify, reply));
   EXPECT_EQ(reply, "123\r");
 }
 
 TEST_F(ParallelPath, NoReplyFailsAndLeavesTheReply) {
   std::string reply = "kept";
-  EXPECT_FALSE(f.app.port.Query("!IC@", reply, 13, 3000, 4));
+  EXPECT_FALSE(f.app.port.Query(kIdentify, reply));
   EXPECT_EQ(reply, "kept");
 }
 
@@ -51,7 +54,7 @@ TEST_F(ParallelPath, ReplyLongerThanOneLibraryReadIsReadOn) {
   std::string first(127, 'a'), second(50, 'b');
   f.parlink.replies = {first, second};
   std::string reply;
-  ASSERT_TRUE(f.app.port.Query("!DD@", reply, 13, 10000, 256));
+  ASSERT_TRUE(f.app.port.Query(kDump, reply));
   EXPECT_EQ(reply.substr(0, 177), first + second);
   EXPECT_EQ(reply.size(), 257u);
 }
@@ -60,7 +63,7 @@ TEST_F(ParallelPath, ReplyThatEndsWithAFullLibraryReadIsNotReadOn) {
   std::string whole = std::string(126, 'a') + '\r';
   f.parlink.replies = {whole, "next"};
   std::string reply;
-  ASSERT_TRUE(f.app.port.Query("!DD@", reply, 13, 10000, 256));
+  ASSERT_TRUE(f.app.port.Query(kDump, reply));
   EXPECT_EQ(reply.substr(0, 128), whole + '\0');
   EXPECT_EQ(f.parlink.replies.size(), 1u);  // no second read waited for more
 }
@@ -103,7 +106,7 @@ TEST_F(ParallelPath, ThePauseBeforeTheReplyFollowsFlashMode) {
     f.parlink.replies = {"32\r"};
     std::string reply;
     int64_t start = f.host.NowMs();
-    ASSERT_TRUE(f.app.port.Query("!IC@", reply, 13, 3000, 4));
+    ASSERT_TRUE(f.app.port.Query(kIdentify, reply));
     int64_t elapsed = f.host.NowMs() - start;
     EXPECT_GE(elapsed, c.pauseMs);
     EXPECT_LT(elapsed, c.pauseMs + 10);
@@ -205,7 +208,7 @@ TEST_F(ParallelPath, FileSendRetriesTheRestUntilItIsWritten) {
 TEST_F(ParallelPath, MissingLibraryIsAMessageNotACrash) {
   f.parlink.loadable = false;
   std::string reply;
-  EXPECT_FALSE(f.app.port.Query("!IC@", reply, 13, 3000, 4));
+  EXPECT_FALSE(f.app.port.Query(kIdentify, reply));
   ASSERT_EQ(f.host.boxes.size(), 1u);
   EXPECT_EQ(f.host.boxes[0].text,
             "Could not open LPT2\r\nThe parallel-port library libparlink.so could not be loaded "

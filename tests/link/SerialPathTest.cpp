@@ -10,7 +10,8 @@ using testing_support::AppFixture;
 
 std::string Ask(AppFixture& f, const std::string& cmd, bool* ok = nullptr) {
   std::string reply;
-  bool result = f.app.port.Query(cmd, reply, 13, 3000, 4);
+  const taskhelm::ExchangeRow row{.command = cmd, .timeoutMs = 3000, .lptLength = 4};
+  bool result = f.app.port.Query(row, reply);
   if (ok) *ok = result;
   return reply;
 }

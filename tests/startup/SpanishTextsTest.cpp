@@ -11,6 +11,8 @@
 namespace taskhelm {
 namespace {
 
+constexpr ExchangeRow kIdentify{.command = "!IC@", .timeoutMs = 3000, .lptLength = 4};
+
 using testing_support::AppFixture;
 using testing_support::AppOptions;
 
@@ -61,7 +63,7 @@ TEST(SpanishTexts, DeviceMessages) {
   EXPECT_EQ(f.host.boxes[0].text, "Modelo Quorvane Incorrecto.\r\nPor favor intente ");
   f.device.faults.silent = true;
   std::string reply;
-  f.app.port.Query("!IC@", reply, 13, 3000, 4);
+  f.app.port.Query(kIdentify, reply);
   EXPECT_EQ(f.host.LastBox()->text,
             "La luz verde no se encuentra encendida o el ploter no esta conectado a COM1.");
   f.device.faults = {};
