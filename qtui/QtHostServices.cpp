@@ -27,7 +27,11 @@ void QtHost::RunNested(QDialog& dialog, const std::function<void()>& run) {
   if (ending_) throw forms::ProgramEnd{};
 }
 
+// A box belongs to the window whose handler raised it: the form that has the activation, also
+// while its Activate runs, before the window system has moved the activation to its window.
 QWidget* QtHost::DialogParent() const {
+  if (activeForm)
+    if (FormWindow* window = WindowOf(*activeForm); window && window->isVisible()) return window;
   QWidget* active = QApplication::activeWindow();
   for (const auto& [form, window] : windows_)
     if (window.get() == active && window->isVisible()) return active;
