@@ -28,8 +28,7 @@ void QtHost::RunNested(QDialog& dialog, const std::function<void()>& run) {
   // What the box covered shows the windows again now: the window system tells of it only when the
   // program pumps, and the code after a box may pause without pumping (the roll-feed's wait for
   // the device before its read-back).
-  for (const auto& [form, window] : windows_)
-    if (window->isVisible()) window->repaint();
+  RepaintWindows();
 }
 
 // A box belongs to the window whose handler raised it: the form that has the activation, also

@@ -115,8 +115,9 @@ class EventWatch : public QObject {
   std::function<void(QEvent&)> seen_;
 };
 
-// After OK the Temporary box is gone, and what it covered shows the window again before the
-// four seconds the device takes the settings in; the wait runs no handler of the operator's keys.
+// After OK the Temporary box is gone: what it covered shows the window again before the four
+// seconds the device takes the settings in, and the window stays painted through them; the wait
+// runs no handler of the operator's keys.
 TEST_F(RollFeedSend, TheTemporaryBoxLeavesNoPictureDuringTheWait) {
   auto& form = app.Window<taskhelm::StoogMoa>();
   qtui::FormWindow& window = *host.WindowOf(form);
@@ -140,21 +141,28 @@ TEST_F(RollFeedSend, TheTemporaryBoxLeavesNoPictureDuringTheWait) {
   QLineEdit* gap = qobject_cast<QLineEdit*>(window.WidgetOf(form.Gap));
   int64_t keyAt = -1;
   EventWatch keys(*gap, QEvent::KeyPress, [&](QEvent&) { keyAt = clock.NowMs(); });
-  bool looked = false;
+  int looks = 0;
   clock.onSleep = [&](int64_t now) {
-    if (looked || closedAt < 0 || now < closedAt + 2000) return;
-    looked = true;
-    EXPECT_EQ(device.Received().find("!DD@"), std::string::npos) << "the wait is over";
-    EXPECT_TRUE((QRegion(covered) - painted).isEmpty()) << "the box's picture stays";
-    // A key the operator types meanwhile waits for the end of the wait.
-    QCoreApplication::postEvent(gap,
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
+    if (closedAt < 0) return;
+    if (looks == 0 && now >= closedAt + 1000) {
+      ++looks;
+      EXPECT_EQ(device.Received().find("!DD@"), std::string::npos) << "the wait is over";
+      EXPECT_TRUE((QRegion(covered) - painted).isEmpty()) << "the box's picture stays";
+      painted = QRegion();
+      // A key the operator types meanwhile waits for the end of the wait.
+      QCoreApplication::postEvent(
+          gap, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
+    } else if (looks == 1 && now >= closedAt + 2000) {
+      ++looks;
+      EXPECT_EQ(device.Received().find("!DD@"), std::string::npos) << "the wait is over";
+      EXPECT_TRUE((QRegion(window.rect()) - painted).isEmpty()) << "the window is not kept painted";
+    }
   };
   device.ClearReceived();
   QTest::mouseClick(window.WidgetOf(form.SendSettingTemp), Qt::LeftButton);
   clock.onSleep = nullptr;
   QCoreApplication::processEvents();
-  EXPECT_TRUE(looked);
+  EXPECT_EQ(looks, 2);
   EXPECT_FALSE(covered.isEmpty());
   EXPECT_GE(keyAt, closedAt + 4000);
 }
