@@ -39,7 +39,8 @@ void QtHost::WaitEvents(int maxMs) {
   Pump();
 }
 
-// Paints what the widgets show, without running a single event: no handler of the program runs.
+// Paints what the widgets show now; nothing waiting in the event queue runs, so no handler of the
+// program does.
 void QtHost::RepaintWindows() {
   if (ending_) return;
   for (const auto& [form, window] : windows_)

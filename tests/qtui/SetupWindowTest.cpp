@@ -288,5 +288,27 @@ TEST_F(SetupWindow, ShownAgainItKeepsNoFocusOnAPortThatIsNotChosen) {
   EXPECT_EQ(file.readAll().toStdString(), "32 1 0\r\n");
 }
 
+// Plotter Setup left the focus on the list, which Port Setup disables: shown again, the window
+// has the focus on the chosen port, in the model and in Qt alike.
+TEST_F(SetupWindow, ShownWithTheFocusedListDisabledItFocusesTheChosenPort) {
+  host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
+  taskhelm::Config& config = app.Window<taskhelm::Config>();
+  app.s.SetupMenuIndex = 0;
+  qtui::FormWindow& window = Shown<taskhelm::Config>();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  TabTo(window, config.PlotterList);
+  QTest::keyClick(window.WidgetOf(config.PlotterList), Qt::Key_Return);  // OK
+  ASSERT_FALSE(config.Visible());
+  ASSERT_EQ(config.ActiveControl(), &config.PlotterList);
+
+  app.s.SetupMenuIndex = 1;
+  host.Enter([&] { config.PlotterList.SetEnabled(false); });
+  Shown<taskhelm::Config>();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(config.ActiveControl(), &config.Com1);
+  EXPECT_EQ(window.focusWidget(), window.WidgetOf(config.Com1));
+}
+
 }  // namespace
 }  // namespace qtui_tests
