@@ -46,6 +46,9 @@ class Host {
   // Blocks until an event arrives or maxMs pass, then runs what is pending. Polling loops call this
   // so that they wait without burning a core.
   virtual void WaitEvents(int maxMs) = 0;
+  // Paints the shown windows again at once and runs nothing else: a pause that pumps no events
+  // calls it now and then, so that the windows stay painted while it lasts.
+  virtual void RepaintWindows() {}
 
   // Form display. ShowForm with Modal blocks until the form is hidden or unloaded.
   virtual void ShowForm(Form& form, ShowMode mode) = 0;

@@ -8,6 +8,8 @@ namespace taskhelm {
 namespace {
 // How often a yield pumps window events, and how long a non-pumping wait sleeps at a time.
 constexpr int64_t kYieldPumpMs = 600;
+// How often a pause that pumps nothing paints the windows again.
+constexpr int kRepaintEveryMs = 200;
 }  // namespace
 
 PortLayer::PortLayer(LinkContext& app) : app_(app) {}
@@ -83,7 +85,9 @@ void PortLayer::Delay(double ms) {
     clock.SleepMs(1);
     return;
   }
-  platform::WaitMs(clock, ms);
+  // No event runs during the pause, so no handler does; the windows are painted again now and
+  // then, so that nothing stays on the screen that is not there (a box closed just before).
+  platform::WaitMs(clock, ms, kRepaintEveryMs, [this] { app_.host.RepaintWindows(); });
 }
 
 }  // namespace taskhelm

@@ -10,10 +10,16 @@ namespace {
 constexpr int kWaitSliceMs = 5;
 }
 
-void WaitMs(Clock& clock, double ms) {
+void WaitMs(Clock& clock, double ms, int everyMs, const std::function<void()>& every) {
   if (!(ms > 0)) return;
-  const double end = clock.PreciseNowMs() + static_cast<double>(static_cast<int64_t>(ms + 0.5));
+  const double length = static_cast<double>(static_cast<int64_t>(ms + 0.5));
+  const double end = clock.PreciseNowMs() + length;
+  double next = end - length + everyMs;
   for (double now = clock.PreciseNowMs(); now < end; now = clock.PreciseNowMs()) {
+    if (every && everyMs > 0 && now >= next) {
+      every();
+      next += everyMs;
+    }
     // Never a slice of 0: a wait of a fraction of a millisecond still sleeps.
     const double left = std::ceil(end - now);
     clock.SleepMs(static_cast<int>(left < kWaitSliceMs ? left : kWaitSliceMs));

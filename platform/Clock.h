@@ -2,6 +2,7 @@
 // The program's one clock: a millisecond tick count and a way to pass time without burning a core.
 // The real clock reads the monotonic clock; the test host's clock is virtual.
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -18,8 +19,9 @@ class Clock {
 };
 
 // Lets ms milliseconds pass on the clock without running any events, sleeping in short slices so
-// that a long wait costs next to no processor time. A negative time returns at once.
-void WaitMs(Clock& clock, double ms);
+// that a long wait costs next to no processor time. A negative time returns at once. `every`, when
+// given, runs each time another everyMs of the wait have passed; its own time counts as waited.
+void WaitMs(Clock& clock, double ms, int everyMs = 0, const std::function<void()>& every = {});
 
 class SystemClock : public Clock {
  public:

@@ -28,6 +28,12 @@ class FocusShowingList : public QListWidget {
     frame.backgroundColor = palette().color(QPalette::Base);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
   }
+  // Qt repaints only the rows of the old and the new current index: the frame drawn for no
+  // current row goes, or comes, with the whole list.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    QListWidget::currentChanged(current, previous);
+    if (!current.isValid() || !previous.isValid()) viewport()->update();
+  }
   void focusInEvent(QFocusEvent* event) override {
     QListWidget::focusInEvent(event);
     viewport()->update();

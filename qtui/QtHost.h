@@ -39,6 +39,7 @@ class QtHost : public QObject, public forms::Host {
   void SetPointer(forms::Pointer pointer) override;
   void DoEvents() override;
   void WaitEvents(int maxMs) override;
+  void RepaintWindows() override;
   void ShowForm(forms::Form& form, forms::ShowMode mode) override;
   void HideForm(forms::Form& form) override;
   void FormUnloaded(forms::Form& form) override;

@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include "forms/Controls.h"
+#include "qtui/FormWindow.h"
 #include "qtui/QtHost.h"
 
 namespace qtui {
@@ -38,6 +39,14 @@ void QtHost::WaitEvents(int maxMs) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   Pump();
+}
+
+// Paints what the widgets show now; nothing waiting in the event queue runs, so no handler of the
+// program does.
+void QtHost::RepaintWindows() {
+  if (ending_) return;
+  for (const auto& [form, window] : windows_)
+    if (window->isVisible()) window->repaint();
 }
 
 // Runs what is pending; a program end during it stops the code that pumped.

@@ -29,9 +29,17 @@ void QtHost::RunNested(QDialog& dialog, const std::function<void()>& run) {
   openDialogs_.erase(std::remove(openDialogs_.begin(), openDialogs_.end(), &dialog),
                      openDialogs_.end());
   if (ending_) throw forms::ProgramEnd{};
+  // What the box covered shows the windows again now: the window system tells of it only when the
+  // program pumps, and the code after a box may pause without pumping (the roll-feed's wait for
+  // the device before its read-back).
+  RepaintWindows();
 }
 
+// A box belongs to the window whose handler raised it: the form that has the activation, also
+// while its Activate runs, before the window system has moved the activation to its window.
 QWidget* QtHost::DialogParent() const {
+  if (activeForm)
+    if (FormWindow* window = WindowOf(*activeForm); window && window->isVisible()) return window;
   QWidget* active = QApplication::activeWindow();
   for (const auto& [form, window] : windows_)
     if (window.get() == active && window->isVisible()) return active;

@@ -102,7 +102,33 @@ void Config::Form_Load() {
 }
 
 // The box follows the present flag, which a model check may have changed since the last show.
-void Config::Form_Activate() { ShowPresence(); }
+void Config::Form_Activate() {
+  ShowPresence();
+  KeepFocusOnTheChoice();
+}
+
+// Shown again, the window keeps the control that had the focus, but a port option keeps it only
+// while it is the chosen port (else Space would choose that port unseen), and a control that can
+// no longer take it (the list in Port Setup) gives it up: to the chosen port, or else to the
+// first control.
+void Config::KeepFocusOnTheChoice() {
+  forms::Control* focus = ActiveControl();
+  if (!focus) return;  // the window gives the first control the focus as it shows
+  const bool unchosenOption = focus->Kind() == forms::ControlKind::OptionButton &&
+                              !static_cast<forms::OptionButton*>(focus)->Value();
+  if (focus->CanFocus() && !unchosenOption) return;
+  forms::OptionButton* chosen = nullptr;
+  for (forms::OptionButton* option : com_)
+    if (option->Value()) chosen = option;
+  for (forms::OptionButton& option : LPT)
+    if (option.Value()) chosen = &option;
+  if (chosen && chosen->CanFocus()) {
+    MoveFocus(chosen);
+    return;
+  }
+  MoveFocus(nullptr);
+  TabFocus(false);
+}
 
 void Config::ShowPresence() {
   const int present = app_.s.PresentChecked ? 1 : 0;

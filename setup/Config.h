@@ -36,6 +36,7 @@ class Config : public forms::Form {
   void Form_Load();
   void Form_Activate();
   void ShowPresence();
+  void KeepFocusOnTheChoice();
   void Form_Paint();
   void Form_QueryUnload(int& cancel, int mode);
   void PlotterList_Click();

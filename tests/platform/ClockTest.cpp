@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/Clock.h"
 
@@ -29,6 +30,27 @@ TEST(WaitMs, NeverEndsBeforeItsTime) {
       EXPECT_GE(waited, ms) << "start " << start << " wait " << ms;
       EXPECT_LT(waited, ms + 6) << "start " << start << " wait " << ms;
     }
+  }
+}
+
+// What runs now and then during the wait (the windows painted again) takes no time from it.
+TEST(WaitMs, RunsItsChoreEachPeriodWithinTheSameTime) {
+  struct Case {
+    double ms;
+    int chores;
+  } cases[] = {{150.0, 0}, {200.0, 0}, {1000.0, 4}, {4064.0, 20}};
+  for (const Case& c : cases) {
+    OverrunningClock clock(100.3);
+    std::vector<double> at;
+    WaitMs(clock, c.ms, 200, [&] {
+      at.push_back(clock.PreciseNowMs() - 100.3);
+      clock.SleepMs(30);  // a chore that takes its time
+    });
+    const double waited = clock.PreciseNowMs() - 100.3;
+    EXPECT_GE(waited, c.ms) << c.ms;
+    EXPECT_LT(waited, c.ms + 36) << c.ms;
+    EXPECT_EQ(static_cast<int>(at.size()), c.chores) << c.ms;
+    for (size_t i = 0; i < at.size(); ++i) EXPECT_GE(at[i], 200.0 * static_cast<double>(i + 1));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -498,6 +499,53 @@ TEST_F(InputRules, TheTunerBroughtForwardDuringGetMinAndMaxReadsAfterIt) {
   EXPECT_EQ(parlink.written, std::string("!ZD0@") + kTunerReRead);
   EXPECT_EQ(servo.tests.RegAMin.Caption(), "7");
   EXPECT_TRUE(servo.Window().isActiveWindow());
+}
+
+// Ctrl+Alt+H on the cutter window opens the tuner over a parallel port that does not open: the
+// boxes of the tuner's first reads belong to the tuner, and once they are closed the tuner the
+// operator just opened is in front.
+TEST_F(InputRules, TheBoxesOfTheTunersFirstReadsBelongToTheTuner) {
+  QtProgram program(32, 32, E::English);
+  program.host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
+  auto& cutter = ShowModelWindowAfterConnecting<taskhelm::Dru71Set>(program);
+  qtui::FormWindow& cutterWindow = *program.host.WindowOf(cutter);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&cutterWindow));
+  QCoreApplication::processEvents();
+  program.parlink.openResult = 0;
+  // Asks no window of the program, which would load the tuner.
+  auto tunerShown = [] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->windowTitle() == "QUORVANE Servo Tuner") return true;
+    return false;
+  };
+  std::vector<QWidget*> parents;  // of the boxes shown while the tuner's window is shown
+  program.host.runMessageBox = [&](QMessageBox& box) {
+    box.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+    if (tunerShown()) parents.push_back(box.parentWidget());
+    box.button(QMessageBox::Ok)->click();
+    // As the window manager does: the window the box belonged to is active again.
+    if (QWidget* owner = box.parentWidget()) owner->activateWindow();
+    return QMessageBox::Ok;
+  };
+  // The window system moves the activation to a window some time after it shows: the tuner's
+  // first read still finds the cutter window active.
+  bool firstRead = true;
+  program.parlink.onOpen = [&] {
+    if (tunerShown() && std::exchange(firstRead, false))
+      QApplication::setActiveWindow(&cutterWindow);
+  };
+  QWidget* field = cutterWindow.WidgetOf(cutter.HiForce);
+  field->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(field, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+  auto& tuner = program.app.Window<taskhelm::DSPForm>();
+  qtui::FormWindow* tunerWindow = program.host.WindowOf(tuner);
+  ASSERT_NE(tunerWindow, nullptr);
+  ASSERT_FALSE(parents.empty());
+  for (QWidget* parent : parents) EXPECT_EQ(parent, tunerWindow);
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(tunerWindow->isActiveWindow());
+  EXPECT_EQ(program.app.s.LptOpenResult, 0);
 }
 
 // The tuner and the test window over a serial line to a model 42 whose replies come late; the

@@ -1,12 +1,20 @@
 // The roll-feed window as the Qt front end shows it, in both editions and both unit systems:
 // no caption, value or hint cut off and no control lying over another; its factory-defaults box
 // is an information box. The first case saves pictures of the window and that box for a person
-// to look at.
+// to look at. The Temporary box leaves no picture of itself through the roll-feed's wait.
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <utility>
 
 #include "rollfeed/StoogMoa.h"
+#include "startup/ConnectDevice.h"
 #include "startup/ModelWindows.h"
 #include "tests/qtui/QtTestApp.h"
+#include "tests/qtui/SerialProgram.h"
 #include "tests/qtui/WindowCheck.h"
 #include "tests/support/CaseName.h"
 
@@ -71,6 +79,94 @@ INSTANTIATE_TEST_SUITE_P(Model35, RollFeedWindow,
                                            RollFeedCase{E::Spanish, false, true, nullptr},
                                            RollFeedCase{E::Spanish, true, true, nullptr}),
     testing_support::PrintedCaseName());
+
+// The model 35 roll-feed cutter on COM1, its window shown over the settings it read.
+class RollFeedSend : public SerialProgramTest {
+ protected:
+  RollFeedSend() {
+    taskhelm::InitModelTable(app);
+    device = sim::Device(35);
+    app.s.DeviceId = 35;
+    app.s.ModelCode = taskhelm::HeldModel(app.s.DeviceId);
+    app.s.PortName = "COM1";
+    app.s.PlotterPresent = true;
+    host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
+    host.Enter([&] { EXPECT_TRUE(taskhelm::ConnectDevice(app, true)); });
+    app.s.DeviceSettingsRead = true;
+    host.Enter([&] { taskhelm::ShowModelWindow(app); });
+  }
+};
+
+// Runs `seen` for each event of one type that reaches a widget.
+class EventWatch : public QObject {
+ public:
+  EventWatch(QWidget& widget, QEvent::Type type, std::function<void(QEvent&)> seen)
+      : type_(type), seen_(std::move(seen)) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) seen_(*event);
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void(QEvent&)> seen_;
+};
+
+// After OK the Temporary box is gone: what it covered shows the window again before the four
+// seconds the device takes the settings in, and the window stays painted through them; the wait
+// runs no handler of the operator's keys.
+TEST_F(RollFeedSend, TheTemporaryBoxLeavesNoPictureDuringTheWait) {
+  auto& form = app.Window<taskhelm::StoogMoa>();
+  qtui::FormWindow& window = *host.WindowOf(form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QRegion painted;  // since the box closed
+  EventWatch paints(window, QEvent::Paint, [&](QEvent& event) {
+    painted += static_cast<QPaintEvent&>(event).region();
+  });
+  QRect covered;  // what the box covered of the window, in its coordinates
+  int64_t closedAt = -1;
+  host.runMessageBox = [&](QMessageBox& box) {
+    box.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+    covered = QRect(window.mapFromGlobal(box.frameGeometry().topLeft()),
+                    box.frameGeometry().size()) & window.rect();
+    box.button(QMessageBox::Ok)->click();
+    painted = QRegion();
+    closedAt = clock.NowMs();
+    return QMessageBox::Ok;
+  };
+  QLineEdit* gap = qobject_cast<QLineEdit*>(window.WidgetOf(form.Gap));
+  int64_t keyAt = -1;
+  EventWatch keys(*gap, QEvent::KeyPress, [&](QEvent&) { keyAt = clock.NowMs(); });
+  int looks = 0;
+  clock.onSleep = [&](int64_t now) {
+    if (closedAt < 0) return;
+    if (looks == 0 && now >= closedAt + 1000) {
+      ++looks;
+      EXPECT_EQ(device.Received().find("!DD@"), std::string::npos) << "the wait is over";
+      EXPECT_TRUE((QRegion(covered) - painted).isEmpty()) << "the box's picture stays";
+      painted = QRegion();
+      // A key the operator types meanwhile waits for the end of the wait.
+      QCoreApplication::postEvent(
+          gap, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
+    } else if (looks == 1 && now >= closedAt + 2000) {
+      ++looks;
+      EXPECT_EQ(device.Received().find("!DD@"), std::string::npos) << "the wait is over";
+      EXPECT_TRUE((QRegion(window.rect()) - painted).isEmpty()) << "the window is not kept painted";
+    }
+  };
+  device.ClearReceived();
+  QTest::mouseClick(window.WidgetOf(form.SendSettingTemp), Qt::LeftButton);
+  clock.onSleep = nullptr;
+  QCoreApplication::processEvents();
+  EXPECT_EQ(looks, 2);
+  EXPECT_FALSE(covered.isEmpty());
+  EXPECT_GE(keyAt, closedAt + 4000);
+}
 
 }  // namespace
 }  // namespace qtui_tests

@@ -1,6 +1,8 @@
 #pragma once
 // The program over the Qt host on a serial line to the simulated device (a model 32 cutter to
 // begin with; the line has COM1 and COM2 and no transmission time). Its pauses take no real time.
+#include <functional>
+
 #include "platform/Clock.h"
 #include "sim/Device.h"
 #include "sim/SimSerialLine.h"
@@ -16,10 +18,15 @@ namespace qtui_tests {
 class VirtualClock : public platform::Clock {
  public:
   int64_t NowMs() override { return now_ += lookMs; }
-  void SleepMs(int ms) override { now_ += ms > 0 ? ms : 0; }
+  void SleepMs(int ms) override {
+    now_ += ms > 0 ? ms : 0;
+    if (onSleep) onSleep(now_);
+  }
   // How far each look at the clock moves it on, for a wait that only looks (a serial read
   // waiting for a late reply).
   int64_t lookMs = 0;
+  // Runs after each pause, with the time it ended at: a test looks at the program while it waits.
+  std::function<void(int64_t)> onSleep;
 
  private:
   int64_t now_ = 0;

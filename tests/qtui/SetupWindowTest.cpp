@@ -1,9 +1,12 @@
 // The start-up windows as the operator meets them: real windows with their captions, and a Setup
 // window whose list, check box, option buttons, hint line and Enter work with mouse and keyboard.
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -130,6 +133,15 @@ TEST_F(SetupWindow, AListTheOperatorDidNotTouchKeepsTheConfiguredModel) {
   EXPECT_EQ(config.SelectedModel, 42);
 }
 
+// What the screen shows of a part of a widget, as painted so far.
+QImage OnScreen(QWidget& widget, const QRect& part) {
+  QCoreApplication::processEvents();
+  const QPoint at = widget.mapTo(widget.window(), part.topLeft());
+  return widget.screen()
+      ->grabWindow(widget.window()->winId(), at.x(), at.y(), part.width(), part.height())
+      .toImage();
+}
+
 // Tabs on until the control has the focus, as the operator reaches it.
 void TabTo(qtui::FormWindow& window, const forms::Control& control) {
   for (int tab = 0; tab < 20 && window.Model().ActiveControl() != &control; ++tab) {
@@ -195,6 +207,107 @@ TEST_F(SetupWindow, OKWithoutTouchingTheListKeepsTheConfiguredModel) {
   host.DoEvents();
   QTest::mouseClick(window.WidgetOf(config.ConfigOK), Qt::LeftButton);
   EXPECT_EQ(app.s.ConfigModel, 47);  // the model OK kept and connected as
+}
+
+
+// With nothing chosen (model 47) the first row shows the focus; a click on "Quorvane 510 ",
+// which chooses no model, moves it there: one row looks marked, and Down goes on from it.
+TEST_F(SetupWindow, AClickOnAnEntryThatChoosesNoModelTakesTheFocusFrameWithIt) {
+  for (bool fromOK : {false, true}) {
+    SCOPED_TRACE(fromOK ? "the focus on OK" : "the focus on the list");
+    app.s.ModelCode = taskhelm::HeldModel(47);
+    qtui::FormWindow& window = Shown<taskhelm::Config>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    taskhelm::Config& config = app.Window<taskhelm::Config>();
+    auto* list = qobject_cast<QListWidget*>(window.WidgetOf(config.PlotterList));
+    const QRect firstRow = list->visualItemRect(list->item(0));
+    TabTo(window, config.ConfigOK);
+    const QImage plainFirstRow = OnScreen(*list->viewport(), firstRow);
+    if (!fromOK) {
+      TabTo(window, config.PlotterList);
+      ASSERT_NE(OnScreen(*list->viewport(), firstRow), plainFirstRow) << "no focus frame";
+    }
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(3)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(config.PlotterList.ListIndex(), 3);
+    EXPECT_EQ(config.SelectedModel, 47);
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(OnScreen(*list->viewport(), firstRow), plainFirstRow)
+        << "the first row still looks marked";
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(config.PlotterList.ListIndex(), 4);
+    host.Enter([&] { config.Unload(); });
+  }
+}
+
+// Setup is hidden, not unloaded, between showings. Tab passes each port option; shown again, the
+// window must not keep the focus on a port that is not the chosen one, where Space would choose
+// it unseen.
+TEST_F(SetupWindow, ShownAgainItKeepsNoFocusOnAPortThatIsNotChosen) {
+  QTemporaryDir folder;
+  app.programFolder = folder.path().toStdString();
+  const std::string ini = app.IniPath();
+  {
+    QFile file(QString::fromStdString(ini));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("32 1 0\r\n");
+  }
+  host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
+  taskhelm::Config& config = app.Window<taskhelm::Config>();
+
+  // Port Setup: the list is disabled; the operator tabs to Com3 and closes the window, which
+  // connects on COM1 as chosen.
+  app.s.SetupMenuIndex = 1;
+  host.Enter([&] { config.PlotterList.SetEnabled(false); });
+  qtui::FormWindow& window = Shown<taskhelm::Config>();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  TabTo(window, config.Com3);
+  window.close();
+  ASSERT_FALSE(config.Visible());
+  EXPECT_EQ(app.s.PortName, "COM1");
+
+  // Plotter Setup: Space, then OK.
+  app.s.SetupMenuIndex = 0;
+  host.Enter([&] { config.PlotterList.SetEnabled(true); });
+  Shown<taskhelm::Config>();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QCoreApplication::processEvents();
+  const forms::Control* focus = config.ActiveControl();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(window.focusWidget(), window.WidgetOf(*focus));
+  if (focus->Kind() == forms::ControlKind::OptionButton) {
+    EXPECT_TRUE(static_cast<const forms::OptionButton*>(focus)->Value()) << focus->Name();
+  }
+  QTest::keyClick(window.focusWidget(), Qt::Key_Space);
+  QTest::mouseClick(window.WidgetOf(config.ConfigOK), Qt::LeftButton);
+  EXPECT_EQ(app.s.PortName, "COM1");
+  QFile file(QString::fromStdString(ini));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), "32 1 0\r\n");
+}
+
+// Plotter Setup left the focus on the list, which Port Setup disables: shown again, the window
+// has the focus on the chosen port, in the model and in Qt alike.
+TEST_F(SetupWindow, ShownWithTheFocusedListDisabledItFocusesTheChosenPort) {
+  host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
+  taskhelm::Config& config = app.Window<taskhelm::Config>();
+  app.s.SetupMenuIndex = 0;
+  qtui::FormWindow& window = Shown<taskhelm::Config>();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  TabTo(window, config.PlotterList);
+  QTest::keyClick(window.WidgetOf(config.PlotterList), Qt::Key_Return);  // OK
+  ASSERT_FALSE(config.Visible());
+  ASSERT_EQ(config.ActiveControl(), &config.PlotterList);
+
+  app.s.SetupMenuIndex = 1;
+  host.Enter([&] { config.PlotterList.SetEnabled(false); });
+  Shown<taskhelm::Config>();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(config.ActiveControl(), &config.Com1);
+  EXPECT_EQ(window.focusWidget(), window.WidgetOf(config.Com1));
 }
 
 }  // namespace

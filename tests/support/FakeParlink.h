@@ -26,6 +26,7 @@ class FakeParlink : public platform::Parlink {
   }
   short OpenLPT(short port) override {
     ++openCalls;
+    if (onOpen) onOpen();
     openedPort = port;
     open = openResult > 0;
     lastError = open ? 0 : openError;
@@ -73,6 +74,8 @@ class FakeParlink : public platform::Parlink {
   std::deque<std::string> replies;  // what each read receives
   // Runs on every write, for a test that acts while the exchange it starts is under way.
   std::function<void(const std::string&)> onWrite;
+  // Runs on every open, before its result.
+  std::function<void()> onOpen;
 
   // Record.
   bool open = false;
