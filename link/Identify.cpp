@@ -13,14 +13,18 @@ namespace taskhelm {
 
 namespace {
 
-// The exchanges of identification and read-out. The knife's row has room on the parallel port for
-// its widest reply: three signed 16-bit numbers, two commas and the CR ("-32768,-32768,-32768\r");
-// a read ends once the reply's bytes stop, so the room costs no wait.
+// The exchanges of identification and read-out. The rows of replies that are written back have
+// room on the parallel port for the widest reply the program can hold: the mark skip one signed
+// 16-bit number and the CR ("-32768\r"), the knife three, two commas and the CR
+// ("-32768,-32768,-32768\r"). A reply cut short would be taken as another value; a read ends
+// once the reply's bytes stop, so the room costs no wait.
+constexpr int32_t kWidestNumber = 6;
 constexpr ExchangeRow kIdentifyCommand{.command = "!IC@", .timeoutMs = 3000, .lptLength = 4};
 constexpr ExchangeRow kDumpSettingsCommand{.command = "!DD@", .timeoutMs = 10000, .lptLength = 256};
-constexpr ExchangeRow kReadFrameSkipCommand{.command = "!FS@", .timeoutMs = 2000, .lptLength = 4};
+constexpr ExchangeRow kReadFrameSkipCommand{
+    .command = "!FS@", .timeoutMs = 2000, .lptLength = kWidestNumber + 1};
 constexpr ExchangeRow kReadTangentialCommand{
-    .command = "!TD@", .timeoutMs = 5000, .lptLength = 3 * 6 + 2 + 1};
+    .command = "!TD@", .timeoutMs = 5000, .lptLength = 3 * kWidestNumber + 2 + 1};
 constexpr size_t kDumpReadLength = 1000;
 
 double Leading(std::string_view text) { return platform::LeadingNumber(text); }

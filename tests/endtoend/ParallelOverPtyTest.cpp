@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cutter/Dru71Set.h"
+#include "link/Identify.h"
 #include "platform/Parlink.h"
 #include "platform/PosixSerialLine.h"
 #include "penplotter/P870Set.h"
@@ -120,6 +121,29 @@ TEST_F(ParallelOverPty, TangentialKnifeCutterStartsAndSendsItsKnifeValuesOnLpt1)
   app->port.ClosePort();
   const std::string received = lpt1.Received();
   EXPECT_NE(received.find(" TE1 TF130 TL45@!DD@!TD@"), std::string::npos) << received;
+}
+
+// On the parallel port the mark skip's reply is read whole: cut to the room of three digits, a
+// skip of five would be taken as its first four and written back to the device as another value.
+TEST_F(ParallelOverPty, ThePenPlottersMarkSkipIsReadWholeOnLpt1) {
+  const struct {
+    const char* reply;
+    int16_t skip;
+  } cases[] = {{"32767", 32767}, {"99999", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    LptStandIn lpt1(1, 33);
+    ASSERT_TRUE(lpt1.Started());
+    StartWithIni("33 0 1\r\n");
+    InitModelTable(*app);
+    ASSERT_TRUE(ReadIniFile(*app));
+    ASSERT_TRUE(ConnectDevice(*app, false));
+    app->s.MarkSkip = 3;
+    lpt1.WithDevice([&](sim::Device& d) { d.faults.replacedReplies["FS"] = c.reply; });
+    EXPECT_TRUE(ReadDeviceSettings(*app));
+    EXPECT_EQ(app->s.MarkSkip, c.skip);
+    app->port.ClosePort();
+  }
 }
 
 // The device on LPT1 is not the one wanted; the operator picks LPT2 in Setup. The library holds
