@@ -123,9 +123,12 @@ bool ReadDeviceSettings(LinkContext& app) {
 bool ReadTdValues(LinkContext& app) {
   std::string reply;
   if (!app.port.Query(kReadTangentialCommand, reply)) return false;
-  // A reply without its three numbers is none: a value it lacks would go back to the knife as 0.
+  // A reply without its three numbers is none: a value it lacks would go back to the knife as 0,
+  // and one the 16-bit settings cannot hold as another value.
   float parts[3] = {0, 0, 0};
   if (!ParseReplyList(reply, parts).Carries(std::size(parts))) return false;
+  for (const float part : parts)
+    if (!platform::FitsWire(part, platform::WireKind::Register16)) return false;
   app.s.TangentialEnable = platform::ToInteger(parts[0]);
   app.s.TangentialForce = platform::ToInteger(parts[1]);
   app.s.TangentialLength = platform::ToInteger(parts[2]);

@@ -125,10 +125,21 @@ TEST(ReadOut, TangentialVariantAlsoReadsItsKnife) {
   EXPECT_EQ(f.s.TangentialLength, 45);
 }
 
-// A knife reply without its three numbers is no reply: the read-out fails as when the device is
-// silent, and the knife keeps its values rather than getting zeros to send back.
+// A knife reply without its three numbers, or with one the 16-bit settings cannot hold, is no
+// reply: the read-out fails as when the device is silent, and the knife keeps its values rather
+// than getting zeros, or a value held to 32767, to send back.
 TEST(ReadOut, AKnifeReplyWithoutItsThreeNumbersIsNone) {
-  for (const testing_support::ReplyFault& fault : testing_support::ReplyFaults()) {
+  std::vector<testing_support::ReplyFault> faults = testing_support::ReplyFaults();
+  for (const auto* more :
+       {&testing_support::BeyondSingleReplies(), &testing_support::BeyondLongReplies()})
+    faults.insert(faults.end(), more->begin(), more->end());
+  faults.push_back({"the last value 32768", [](const std::string& reply) {
+                      return testing_support::WithLastValue(reply, "32768");
+                    }});
+  faults.push_back({"the first value -32769", [](const std::string& reply) {
+                      return testing_support::WithFirstValue(reply, "-32769");
+                    }});
+  for (const testing_support::ReplyFault& fault : faults) {
     SCOPED_TRACE(fault.name);
     AppFixture f(32, 50);
     f.s.DeviceId = 50;
