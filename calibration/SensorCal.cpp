@@ -14,8 +14,12 @@ using forms::Pointer;
 
 namespace {
 
-constexpr ExchangeRow kOffsetsQuery{.command = "!SO@", .timeoutMs = 15000, .lptLength = 20};
-constexpr ExchangeRow kAdjustmentQuery{.command = "!RA@", .timeoutMs = 15000, .lptLength = 20};
+constexpr int32_t kQueryTimeoutMs = 15000;
+constexpr int32_t kReplyLength = 20;  // parallel port
+constexpr ExchangeRow kOffsetsQuery{
+    .command = "!SO@", .timeoutMs = kQueryTimeoutMs, .lptLength = kReplyLength};
+constexpr ExchangeRow kAdjustmentQuery{
+    .command = "!RA@", .timeoutMs = kQueryTimeoutMs, .lptLength = kReplyLength};
 constexpr int32_t kCalibrateTimeoutMs = 10000;
 constexpr int32_t kAdjustTimeoutMs = 1000;
 constexpr int kCalibrateSteps = 151;  // the self-calibration takes about 15 s

@@ -27,6 +27,13 @@ bool FirstAll(const ReplySlots& slots, size_t count) {
   return true;
 }
 
+// Whether none of the first `count` slots is marked.
+bool FirstNone(const ReplySlots& slots, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    if (slots[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 ReplyRead ParseReplyList(std::string_view reply, std::span<float> slots) {
@@ -66,18 +73,18 @@ std::optional<float> ReplyNumber(std::string_view reply) {
 bool ReplyRead::Carries(size_t slots) const { return FirstAll(numbers, slots); }
 
 bool ReplyRead::Holds(size_t slots) const {
-  for (size_t i = 0; i < slots; ++i)
-    if (beyondSingle[i]) return false;
-  return Carries(slots);
+  return Carries(slots) && FirstNone(beyondSingle, slots);
 }
 
 bool ReplyFill::Take(std::string_view reply, std::span<float> slots, size_t count, Holds holds) {
   std::vector<float> values(slots.begin(), slots.end());
   const ReplyRead read = ParseReplyList(reply, values);
   const ReplySlots filled = filled_ | read.numbers;
-  if (!read.numbers.any() || !FirstAll(filled, count)) return false;
-  for (size_t i = 0; i < count; ++i)
-    if (read.beyondSingle[i] || (holds && !holds(values[i]))) return false;
+  if (!read.numbers.any() || !FirstAll(filled, count) || !FirstNone(read.beyondSingle, count))
+    return false;
+  if (holds)
+    for (size_t i = 0; i < count; ++i)
+      if (!holds(values[i])) return false;
   std::copy(values.begin(), values.end(), slots.begin());
   filled_ = filled;
   return true;

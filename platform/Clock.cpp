@@ -12,9 +12,9 @@ constexpr int kWaitSliceMs = 5;
 
 void WaitMs(Clock& clock, double ms, int everyMs, const std::function<void()>& every) {
   if (!(ms > 0)) return;
-  const double length = static_cast<double>(static_cast<int64_t>(ms + 0.5));
-  const double end = clock.PreciseNowMs() + length;
-  double next = end - length + everyMs;
+  const double start = clock.PreciseNowMs();
+  const double end = start + static_cast<double>(static_cast<int64_t>(ms + 0.5));
+  double next = start + everyMs;
   for (double now = clock.PreciseNowMs(); now < end; now = clock.PreciseNowMs()) {
     if (every && everyMs > 0 && now >= next) {
       every();

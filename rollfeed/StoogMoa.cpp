@@ -20,7 +20,10 @@ const SettingsWindowRules kRollFeedRules{
     .wording = DeviceWording::Cutter,
     .versionBox = VersionBox::BothAnswered,
     .memoryReplyKept = 8,
-    .bladeHolderQuery = {.command = "!OK@", .timeoutMs = 5000, .lptLength = 4},
+    // The blade-holder query with more room for the roll-feed cutter's reply.
+    .bladeHolderQuery = {.command = kBladeHolderQuery.command,
+                         .timeoutMs = kBladeHolderQuery.timeoutMs,
+                         .lptLength = 4},
     .factoryBoxIcon = forms::MsgIcon::Information,
     .unsentCalibration = UnsentCalibration::Refused,
 };

@@ -118,8 +118,8 @@ std::string DSPForm::BoxName(const forms::TextBox& box) const {
 }
 
 bool DSPForm::ReadServoParams(int axis) {
-  if (!QueryValues(servo::kParamsRead.For(servo::ReadServoParamsCommand(axis)), servo::kParamCount))
-    return false;
+  const std::string command = servo::ReadServoParamsCommand(axis);
+  if (!QueryValues(servo::kParamsRead.For(command), servo::kParamCount)) return false;
   std::copy_n(ReplyValues.begin(), servo::kParamCount, ServoParams[axis].begin());
   paramsRead_[axis] = true;
   paramsShown_[axis] = false;
