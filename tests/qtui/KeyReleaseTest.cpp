@@ -11,6 +11,7 @@
 #include "qtui/FormWindow.h"
 #include "servo/DSPForm.h"
 #include "sim/Faults.h"
+#include "tests/support/Occurrences.h"
 #include "tests/qtui/SampleWindow.h"
 #include "tests/qtui/SerialProgram.h"
 
@@ -20,11 +21,7 @@ namespace {
 using taskhelm::DSPForm;
 using taskhelm::PenAdj;
 
-size_t Occurrences(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
+using testing_support::Occurrences;
 
 // A window system's key on a window: press or release, the events processed after it.
 void Key(QWindow* window, QEvent::Type type, Qt::Key key) {
@@ -77,7 +74,7 @@ struct BoxRow {
   forms::TextBox& (*show)(taskhelm::App&);
   void (*fault)(sim::Device&);
   const char* command;  // the box's command
-  size_t sent;          // how often it reaches the device
+  int sent;             // how often it reaches the device
 };
 
 // Return released in the box sends its command, which ends in the port's ERROR box; Return

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "rollfeed/StoogMoa.h"
-#include "startup/ConnectDevice.h"
 #include "startup/ModelWindows.h"
 #include "tests/qtui/QtTestApp.h"
 #include "tests/qtui/SerialProgram.h"
@@ -84,14 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Model35, RollFeedWindow,
 class RollFeedSend : public SerialProgramTest {
  protected:
   RollFeedSend() {
-    taskhelm::InitModelTable(app);
-    device = sim::Device(35);
-    app.s.DeviceId = 35;
-    app.s.ModelCode = taskhelm::HeldModel(app.s.DeviceId);
-    app.s.PortName = "COM1";
-    app.s.PlotterPresent = true;
     host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
-    host.Enter([&] { EXPECT_TRUE(taskhelm::ConnectDevice(app, true)); });
+    ConnectModel(35);
     app.s.DeviceSettingsRead = true;
     host.Enter([&] { taskhelm::ShowModelWindow(app); });
   }

@@ -1,7 +1,6 @@
 // The start-up windows as the operator meets them: real windows with their captions, and a Setup
 // window whose list, check box, option buttons, hint line and Enter work with mouse and keyboard.
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -9,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fstream>
 #include <functional>
 
 #include "qtui/FormWindow.h"
@@ -21,6 +21,7 @@
 #include "tests/qtui/QtTestApp.h"
 #include "tests/qtui/SerialProgram.h"
 #include "tests/support/FakeParlink.h"
+#include "tests/support/FileText.h"
 
 namespace qtui_tests {
 namespace {
@@ -249,11 +250,7 @@ TEST_F(SetupWindow, ShownAgainItKeepsNoFocusOnAPortThatIsNotChosen) {
   QTemporaryDir folder;
   app.programFolder = folder.path().toStdString();
   const std::string ini = app.IniPath();
-  {
-    QFile file(QString::fromStdString(ini));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("32 1 0\r\n");
-  }
+  std::ofstream(ini, std::ios::binary) << "32 1 0\r\n";
   host.runMessageBox = [](QMessageBox&) { return QMessageBox::Ok; };
   taskhelm::Config& config = app.Window<taskhelm::Config>();
 
@@ -283,9 +280,7 @@ TEST_F(SetupWindow, ShownAgainItKeepsNoFocusOnAPortThatIsNotChosen) {
   QTest::keyClick(window.focusWidget(), Qt::Key_Space);
   QTest::mouseClick(window.WidgetOf(config.ConfigOK), Qt::LeftButton);
   EXPECT_EQ(app.s.PortName, "COM1");
-  QFile file(QString::fromStdString(ini));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll().toStdString(), "32 1 0\r\n");
+  EXPECT_EQ(testing_support::FileText(ini), "32 1 0\r\n");
 }
 
 // Plotter Setup left the focus on the list, which Port Setup disables: shown again, the window

@@ -5,6 +5,7 @@
 
 #include "forms/Form.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/Occurrences.h"
 
 namespace setup_tests {
 
@@ -39,12 +40,6 @@ ModalOutcome ShowModal(testing_support::AppFixture& f, const std::function<void(
   return outcome;
 }
 
-// How often `part` occurs in `text`.
-inline int Occurrences(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-    ++n;
-  return n;
-}
+using testing_support::Occurrences;
 
 }  // namespace setup_tests
